@@ -1,0 +1,51 @@
+#include "main/core/startup/Folders.h"
+
+#include "main/core/startup/FolderProcedures.h"
+#include "main/core/shared/TempPath.h"
+#include "platform/files/Paths.h"
+
+#include <QFileInfo>
+
+namespace startup {
+
+FolderServices systemFolderServices()
+{
+    return FolderServices{Folder_Is_Read_Only, Get_Application_Data_Folder, shared::Get_Temp_Path,
+                          Copy_Folder};
+}
+
+namespace {
+
+QString withSlash(const QString& folder)
+{
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+}  // namespace
+
+void Set_Paths(ProgramFolders& folders, const QString& programDir, const QString& subjectsFolderName,
+               const QString& customFolderName, const QString& productTitle,
+               const FolderServices& services)
+{
+    folders.programDir = withSlash(programDir);
+    const bool readOnly = services.folderIsReadOnly(folders.programDir);
+    if (readOnly) {
+        const QString appData = services.applicationDataFolder();
+        folders.dataDir = appData.isEmpty() ? services.tempPath() + productTitle + '/'
+                                            : withSlash(appData) + productTitle + '/';
+    } else {
+        folders.dataDir = folders.programDir;
+    }
+    folders.installedSubjectsDir = folders.programDir + subjectsFolderName + '/';
+    folders.virtualSubjectsDir = folders.dataDir + customFolderName + '/';
+    folders.activitiesDir = folders.programDir + "Activities/";
+
+    if (!readOnly) return;
+    platform::createFolder(folders.dataDir);  // one level: its parent is the per-user folder
+    // The copy appears under its final name only when complete, so a copy cut
+    // short on an earlier run is simply made again.
+    if (!QFileInfo(folders.dataDir + customFolderName).isDir())
+        services.copyFolder(folders.programDir + customFolderName, folders.dataDir + customFolderName);
+}
+
+}  // namespace startup
