@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -11,6 +12,12 @@ enum class Overwrite { No, Yes };
 // owner-writable even when the source is read-only. Unless overwrite is Yes an
 // existing target is never replaced (FileError Exists). Throws FileError.
 void copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No);
+
+// Writes bytes to a new hidden file beside path and renames it over path, so a
+// reader never meets a half-written file. The new file is created exclusively
+// (never through a planted link) and only its owner may read or write it.
+// Throws FileError, leaving no temporary file behind.
+void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Copies a folder and everything in it to `to`, which must not exist yet. The
 // copy is built in a temporary sibling folder and renamed into place when
