@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+class QColor;
+
 class QLabel;
 class QWidget;
 
@@ -11,5 +13,9 @@ namespace activity {
 // empty until a caller sets it.
 QLabel* makeWindowLabel(QWidget* parent, const char* objectName, int points, bool bold,
                         Qt::Alignment alignment = Qt::AlignCenter);
+
+// The same label in a text colour of its own.
+QLabel* makeColouredLabel(QWidget* parent, const char* objectName, int points, bool bold, const QColor& colour,
+                          Qt::Alignment alignment = Qt::AlignCenter);
 
 }  // namespace activity
