@@ -1,22 +1,56 @@
 #include "platform/ui/Timer.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace platform::ui {
 
-Timer::Timer(QObject* parent) : QObject(parent)
+namespace {
+
+// Ticks on the event loop's precise timer.
+class QtTimerDriver : public TimerDriver {
+public:
+    QtTimerDriver()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+            // A copy: the handler may destroy the timer and this driver with it.
+            const std::function<void()> tick = tick_;
+            tick();
+        });
+    }
+
+    void start(int periodMs, const std::function<void()>& tick) override
+    {
+        tick_ = tick;
+        timer_.start(periodMs);
+    }
+
+    void stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+    std::function<void()> tick_;
+};
+
+}  // namespace
+
+Timer::Timer(QObject* parent) : Timer(0, false, parent) {}
+
+Timer::Timer(int intervalMs, bool enabled, QObject* parent)
+    : Timer(intervalMs, enabled, std::make_unique<QtTimerDriver>(), parent)
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
 }
 
-Timer::Timer(int intervalMs, bool enabled, QObject* parent) : Timer(parent)
+Timer::Timer(int intervalMs, bool enabled, std::unique_ptr<TimerDriver> driver, QObject* parent)
+    : QObject(parent), driver_(std::move(driver)), interval_(std::max(intervalMs, 0))
 {
-    interval_ = std::max(intervalMs, 0);
     setEnabled(enabled);
 }
+
+Timer::~Timer() = default;
 
 void Timer::setInterval(int ms)
 {
@@ -35,10 +69,10 @@ void Timer::setEnabled(bool enabled)
 void Timer::restart()
 {
     if (!enabled_ || interval_ == 0) {
-        timer_.stop();
+        driver_->stop();
         return;
     }
-    timer_.start(std::max(interval_, kShortestTickMs));
+    driver_->start(std::max(interval_, kShortestTickMs), [this] { tick(); });
 }
 
 void Timer::tick()

@@ -1,9 +1,21 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace platform::ui {
+
+// What makes a Timer tick: a Qt timer in the programs; tests give a timer a
+// driver that ticks on a clock they move by hand.
+class TimerDriver {
+public:
+    virtual ~TimerDriver() = default;
+    // From now on calls tick every periodMs, counting afresh; replaces an earlier start.
+    virtual void start(int periodMs, const std::function<void()>& tick) = 0;
+    virtual void stop() = 0;
+};
 
 // A window timer with these rules:
 // - an interval of 0 never fires (whether or not the timer is enabled);
@@ -23,6 +35,9 @@ public:
 
     explicit Timer(QObject* parent = nullptr);
     Timer(int intervalMs, bool enabled, QObject* parent = nullptr);
+    // The same timer, ticked by another driver.
+    Timer(int intervalMs, bool enabled, std::unique_ptr<TimerDriver> driver, QObject* parent = nullptr);
+    ~Timer() override;
 
     int interval() const { return interval_; }
     // Negative values count as 0.
@@ -38,7 +53,7 @@ private:
     void restart();
     void tick();
 
-    QTimer timer_;
+    std::unique_ptr<TimerDriver> driver_;
     int interval_ = 0;
     bool enabled_ = false;
     bool inTick_ = false;

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +89,7 @@ TEST(FrameworkProbe, ASigtermWhileItsResultWaitsForALockedStoreEndsItWithinASeco
 
     ASSERT_TRUE(probe.start(launch.studyListName, {"DVL_PROBE_SCORE=55"}));
     ASSERT_EQ(probe.waitForLine("SAVING"), "SAVING") << probe.lines().join("\n").toStdString();
-    QThread::msleep(500);  // the result is waiting for the store now
+    ASSERT_EQ(probe.waitForLine("WAITING"), "WAITING") << probe.lines().join("\n").toStdString();
     ASSERT_EQ(probe.process().state(), QProcess::Running);
     QElapsedTimer ending;
     ending.start();
@@ -115,7 +114,8 @@ TEST(FrameworkProbe, AResultThatWaitedForALockedStoreIsStoredAndItsScoreWindowAn
 
     ASSERT_TRUE(probe.start(launch.studyListName, {"DVL_PROBE_SCORE=55"}));
     ASSERT_EQ(probe.waitForLine("SAVING"), "SAVING") << probe.lines().join("\n").toStdString();
-    QThread::msleep(1200);  // the result has been refused and is waiting for the store
+    // The result has been refused and waits for the store.
+    ASSERT_EQ(probe.waitForLine("WAITING"), "WAITING") << probe.lines().join("\n").toStdString();
     ASSERT_EQ(probe.process().state(), QProcess::Running);
     holder.execute("ROLLBACK");
     holder.close();

@@ -6,6 +6,7 @@
 #include "platform/ui/PictureButton.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -60,7 +61,22 @@ void ProbeWindow::startGame()
     // store, so it is answered whenever it shows.
     QApplication::instance()->installEventFilter(this);
     writeLine(QStringLiteral("SAVING"));
+    reportStoreWait();
     saveNumberScore(*score, 8, 7, QStringLiteral(" ") + mCaptions(5));
+}
+
+// A result that waits for a locked store shows the wait cursor while the
+// program's events run; the first look that finds it reports the wait.
+void ProbeWindow::reportStoreWait()
+{
+    auto* look = new QTimer(this);
+    connect(look, &QTimer::timeout, this, [look] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        if (!cursor || cursor->shape() != Qt::WaitCursor) return;
+        writeLine(QStringLiteral("WAITING"));
+        look->deleteLater();
+    });
+    look->start(kStoreWaitLookMs);
 }
 
 bool ProbeWindow::eventFilter(QObject* watched, QEvent* event)

@@ -11,7 +11,7 @@ class frmScores;
 // itself, writes "SAVING", hands n to Save_Score and, whenever the score window
 // shows (at once, or after a wait for a locked store), writes its lines
 // ("SCORE <position>|<name>|<score>[|*]" with * on the selected line) and
-// presses OK.
+// presses OK. While the result waits for a locked store it writes "WAITING" once.
 class ProbeWindow : public activity::ActivityWindow {
     Q_OBJECT
 
@@ -25,6 +25,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kStoreWaitLookMs = 10;
+
     void onInstructionsShown();
+    void reportStoreWait();
     static void reportAndClose(frmScores& scores);
 };

@@ -157,4 +157,10 @@ std::map<QString, QByteArray> fileContents(const QString& folder)
     return files;
 }
 
+std::vector<platform::Row> scoreRows(const QString& userStorePath, const QString& columns)
+{
+    return platform::Store::open(userStorePath, platform::OpenMode::ReadOnly)
+        .query(QStringLiteral("SELECT %1 FROM tblScores ORDER BY pkScoreID").arg(columns));
+}
+
 }  // namespace activitytest

@@ -4,6 +4,7 @@
 // configuration store beside the program, a user store, and the main program's
 // study list and phrase sounds in the temporary folder, written by the real writer.
 #include "common/studylist/StudyList.h"
+#include "platform/store/Store.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace activitytest {
 
@@ -51,6 +53,10 @@ QString makeUserStore(const QString& folder);
 // lastRow holds a text, and both button pictures are pictures no larger than the
 // panel draws a button (2400 x 600 twips).
 QStringList shippedConfigStoreProblems(const QString& storePath, int lastRow);
+
+// The score rows of the user store at userStorePath, with these columns
+// ("*": all of them), in the order they were stored.
+std::vector<platform::Row> scoreRows(const QString& userStorePath, const QString& columns = QStringLiteral("*"));
 
 // Regular files in a folder (hidden ones included), by name.
 QStringList filesIn(const QString& folder);

@@ -40,6 +40,11 @@ QString ActivityWindowTest::copyPath(int slot) const
     return environment.tempFolder + studylist::soundFileName(kActivityPid, slot);
 }
 
+std::vector<platform::Row> ActivityWindowTest::scoreRows(const QString& columns) const
+{
+    return activitytest::scoreRows(userStore, columns);
+}
+
 QStringList ActivityWindowTest::soundLines()
 {
     return testsupport::soundRecord().split('\n', Qt::SkipEmptyParts);

@@ -36,6 +36,8 @@ protected:
     QString copyPath(int slot) const;
     // What the recording sound backend has played so far, one line per sound.
     static QStringList soundLines();
+    // The score rows of the user store, with these columns ("*": all of them).
+    std::vector<platform::Row> scoreRows(const QString& columns = QStringLiteral("*")) const;
 
     platform::ui::TestClock clock{QDateTime(QDate(2024, 6, 3), QTime(9, 30, 0))};
     platform::ui::MessageBoxRecorder boxes;

@@ -35,7 +35,7 @@ BlasterGame::BlasterGame(std::vector<QString> upperPhrases, BlasterPictures pict
     firstInvaderSprite_ = raster_.spriteCount();
     raster_.sprite(ufoSprite_).mask = &pictures_.ufo;
     raster_.sprite(shipSprite_).mask = &pictures_.ship;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kBases; ++i) {
         Sprite& base = raster_.sprite(baseSprites_[i]);
         base.x = kBaseLefts[i];
         base.y = kBaseTop;
@@ -111,7 +111,7 @@ void BlasterGame::newRound()
     for (int i = 0; i < count; ++i)
         raster_.addSprite(false);
 
-    dx_ = 1.0f;
+    dx_ = kStartStep;
     edge_ = false;
     phase_ = BlasterPhase::Playing;
     buildFormation();
@@ -128,7 +128,7 @@ void BlasterGame::buildFormation()
     pulseMs_ = kPulseStartMs;
     bombs_ = {};
     dy_ = 0.0f;
-    lowState_ = 0;
+    lowState_ = kHigh;
     const int rows = static_cast<int>(invaders_.size()) / kInvadersPerRow;
     for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= kInvadersPerRow; ++column) {
@@ -158,13 +158,20 @@ void BlasterGame::skipBlankLetters()
                 invaders_[i].caption = kShot;
             }
         ++nextLetter_;
-        if (nextLetter_ == letters_.count() && letters_.count() > 0) {
-            ++level_;
-            score_ += kPhrasePoints;
-            phase_ = BlasterPhase::PhraseComplete;
-        }
+        completePhraseIfShot();
     }
     syncSprites();
+}
+
+// Once no letter is left to shoot, the phrase is complete: the window pauses,
+// plays its recording and asks for the next one.
+void BlasterGame::completePhraseIfShot()
+{
+    if (nextLetter_ < letters_.count())
+        return;
+    ++level_;
+    score_ += kPhrasePoints;
+    phase_ = BlasterPhase::PhraseComplete;
 }
 
 // ---- sprites ----
@@ -248,8 +255,8 @@ void BlasterGame::releaseKey(BlasterKey key)
 
 void BlasterGame::fire()
 {
-    shotX_ = shipLeft_ + 14;
-    shotY_ = kShipTop + 5;
+    shotX_ = shipLeft_ + kCannonX;
+    shotY_ = kShipTop + kCannonY;
     shotFlying_ = true;
     sound(BlasterSound::Fire);
 }
@@ -258,21 +265,21 @@ void BlasterGame::fire()
 
 void BlasterGame::marchTick()
 {
-    for (int step = 0; step < 2 && playing() && shotFlying_; ++step)
+    for (int step = 0; step < kShotStepsPerHalfTick && playing() && shotFlying_; ++step)
         moveShot();
     if (!playing())
         return;
     if (bonusCountdown_ > 0 && --bonusCountdown_ == 1)
         bonus_.visible = false;
-    for (int step = 0; step < 2 && playing() && shotFlying_; ++step)
+    for (int step = 0; step < kShotStepsPerHalfTick && playing() && shotFlying_; ++step)
         moveShot();
     if (!playing())
         return;
     marchInvaders();
-    if (lowState_ >= 1)
+    if (lowState_ >= kBasesGone)
         for (int sprite : baseSprites_)
             raster_.sprite(sprite).visible = false;
-    if (lowState_ == 2) {
+    if (lowState_ == kLanded) {
         endGame(false);
         return;
     }
@@ -298,9 +305,9 @@ void BlasterGame::marchInvaders()
         if ((dx_ > 0 && invader.x > kRightEdge) || (dx_ < 0 && invader.x < kLeftEdge))
             edge_ = true;
         if (invader.y > kBasesGoneY)
-            lowState_ = std::max(lowState_, 1);
+            lowState_ = std::max(lowState_, kBasesGone);
         if (invader.y > kLandedY)
-            lowState_ = 2;
+            lowState_ = kLanded;
     }
     if (edge_) {
         quickenPulse();
@@ -341,23 +348,29 @@ void BlasterGame::moveUfo()
 
 // ---- the shot ----
 
+void BlasterGame::drawShot(Rgb colour)
+{
+    raster_.fillRect(shotX_, shotY_, shotX_ + kShotWidth, shotY_ - kShotLength, colour);
+}
+
 void BlasterGame::endShot()
 {
     if (shotFlying_)
-        raster_.fillRect(shotX_, shotY_, shotX_ + 1, shotY_ - kShotLength, kNone);
+        drawShot(kNone);
     shotFlying_ = false;
 }
 
 void BlasterGame::moveShot()
 {
-    raster_.fillRect(shotX_, shotY_, shotX_ + 1, shotY_ - kShotLength, kNone);
+    drawShot(kNone);
     shotY_ -= kShotStep;
-    raster_.fillRect(shotX_, shotY_, shotX_ + 1, shotY_ - kShotLength, kGreen);
+    drawShot(kGreen);
     if (shotY_ < kShotEndY) {
         endShot();
         return;
     }
-    const int probeY = shotY_ - 8;
+    const int probeY = shotY_ - kShotProbeAhead;
+    // A bomb is looked for beside the head too; what else is hit, only straight above it.
     if (raster_.pixel(shotX_, probeY) == kRed || raster_.pixel(shotX_ - 1, probeY) == kRed
         || raster_.pixel(shotX_ + 1, probeY) == kRed)
         shotHitsBomb();
@@ -367,13 +380,14 @@ void BlasterGame::moveShot()
 
 void BlasterGame::shotHitsBomb()
 {
-    const int probeY = shotY_ - 8;
+    const int probeY = shotY_ - kShotProbeAhead;
     for (Bomb& bomb : bombs_) {
-        if (!bomb.falling || shotX_ < bomb.x - 2 || shotX_ > bomb.x + 4 || probeY < bomb.y - 5 || probeY > bomb.y + 5)
+        if (!bomb.falling || shotX_ < bomb.x - kBombHitLeft || shotX_ > bomb.x + kBombHitRight
+            || probeY < bomb.y - kBombHitHalfHeight || probeY > bomb.y + kBombHitHalfHeight)
             continue;
-        raster_.fillRect(px(bomb.x), px(bomb.y), px(bomb.x) + 2, px(bomb.y) + 2, kNone);
+        drawBomb(bomb, kNone);
         bomb.falling = false;
-        showBonus(QStringLiteral("25"), kRed, shotX_, std::min(shotY_, kBonusLowestY));
+        showBonus(QString::number(kBombPoints), kRed, shotX_, std::min(shotY_, kBonusLowestY));
         score_ += kBombPoints;
         sound(BlasterSound::Tic);
         endShot();
@@ -386,31 +400,33 @@ bool BlasterGame::shotHits()
 {
     if (shotY_ < kUfoShotBelowY && ufo_.active) {
         sound(BlasterSound::Bonus);
-        const int points = ufoPoints(std::abs(ufo_.x + 32 - shotX_));
+        const int points = ufoPoints(std::abs(ufo_.x + kUfoCentreX - shotX_));
         ufo_.active = false;
         syncSprites();
         score_ += points;
         showBonus(QLatin1Char(' ') + QString::number(points), kYellow, ufo_.x, ufo_.y);
         return true;
     }
-    if (shotY_ - 9 > kBaseShotY && lowState_ == 0) {
-        for (int crater = 0; crater < 35; ++crater) {
-            const int a = static_cast<int>(std::floor(random_.next() * 12 - 6));
-            const int b = static_cast<int>(std::floor(random_.next() * 20 - 12));
-            raster_.fillRect(shotX_ + a, shotY_ + b, shotX_ + a + 2, shotY_ + b + 2, kBlack);
+    if (shotY_ - kShotHitAhead > kBaseShotY && lowState_ == kHigh) {
+        for (int crater = 0; crater < kShotCraters; ++crater) {
+            const int a = static_cast<int>(std::floor(random_.next() * kShotCraterSpreadX - kShotCraterLeft));
+            const int b = static_cast<int>(std::floor(random_.next() * kShotCraterSpreadY - kShotCraterAbove));
+            raster_.fillRect(shotX_ + a, shotY_ + b, shotX_ + a + kShotCraterSize, shotY_ + b + kShotCraterSize,
+                             kBlack);
         }
         return true;
     }
     bool ended = false;
     const float x = float(shotX_);
-    const float y = float(shotY_ - 9);
+    const float y = float(shotY_ - kShotHitAhead);
     for (std::size_t i = 0; i < invaders_.size() && playing(); ++i) {
         Invader& invader = invaders_[i];
-        if (invader.destroyed || x < invader.x || x > invader.x + 27 || y < invader.y || y > invader.y + 34)
+        if (invader.destroyed || x < invader.x || x > invader.x + kInvaderHitWidth || y < invader.y
+            || y > invader.y + kInvaderHitHeight)
             continue;
         const bool expected = nextLetter_ < letters_.count() && invader.caption == letters_.letter(nextLetter_);
         if (!expected && invader.caption != kStar) {
-            invader.x += invader.dodgedLeft ? 15.0f : -15.0f;
+            invader.x += invader.dodgedLeft ? kDodgeStep : -kDodgeStep;
             invader.dodgedLeft = !invader.dodgedLeft;
             syncSprites();
             sound(BlasterSound::Gobble);
@@ -434,7 +450,7 @@ void BlasterGame::hitInvader(int index)
         raster_.paint(pictures_.explosion, px(invader.x), px(invader.y));
         events_.push_back({BlasterEvent::Kind::Explosion, BlasterSound::Explode, px(invader.x), px(invader.y)});
     } else {
-        const StarPrize prize = starPrize(random_.below(5) + 1, lives_);
+        const StarPrize prize = starPrize(random_.below(kStarKinds) + 1, lives_);
         if (prize.life) {
             ++lives_;
             showBonus(QStringLiteral("+1"), kYellow, px(invader.x), px(invader.y));
@@ -447,11 +463,7 @@ void BlasterGame::hitInvader(int index)
     }
     quickenPulse();
     endShot();
-    if (nextLetter_ >= letters_.count()) {
-        ++level_;
-        score_ += kPhrasePoints;
-        phase_ = BlasterPhase::PhraseComplete;
-    }
+    completePhraseIfShot();
     skipBlankLetters();
 }
 
@@ -472,7 +484,7 @@ void BlasterGame::dropBomb(Bomb& bomb)
     if (live.empty())
         return;
     const Invader& from = *platform::drawFrom(random_, live);
-    bomb = Bomb{true, from.x + 5, from.y + 9, 1.0f};
+    bomb = Bomb{true, from.x + kBombDropX, from.y + kBombDropY, kBombStartSpeed};
 }
 
 void BlasterGame::moveBombs()
@@ -484,37 +496,43 @@ void BlasterGame::moveBombs()
             dropBomb(bomb);
         if (!bomb.falling)
             continue;
-        raster_.fillRect(px(bomb.x), px(bomb.y), px(bomb.x) + 2, px(bomb.y) + 2, kNone);
+        drawBomb(bomb, kNone);
         bomb.y += bomb.speed;
         bomb.speed *= kBombGrowth;
         if (bomb.y > kBombGoneY) {
             bomb.falling = false;
             continue;
         }
-        const Rgb below = raster_.pixel(px(bomb.x), px(bomb.y) + 3);
+        const Rgb below = raster_.pixel(px(bomb.x), px(bomb.y) + kBombProbeBelow);
         if (bomb.y > kBombStrikeY && below != kBlack) {
             bomb.falling = false;
-            if (float(shipLeft_) <= bomb.x && bomb.x <= float(shipLeft_ + 28) && bomb.y > kShipTop) {
+            if (float(shipLeft_) <= bomb.x && bomb.x <= float(shipLeft_ + kShipHitWidth) && bomb.y > kShipTop) {
                 shipHit();
             } else {
-                for (int crater = 0; crater < 150; ++crater) {
-                    const int a = random_.below(14) - 7;
-                    const int b = random_.below(18) - 9;
+                for (int crater = 0; crater < kBombCraters; ++crater) {
+                    const int a = random_.below(kBombCraterSpreadX) - kBombCraterSpreadX / 2;
+                    const int b = random_.below(kBombCraterSpreadY) - kBombCraterSpreadY / 2;
                     const int x = px(bomb.x) + a;
                     const int y = px(bomb.y) + b;
-                    raster_.fillRect(x, y, x + 1, y + 1, kBlack);
+                    raster_.fillRect(x, y, x + kBombCraterSize, y + kBombCraterSize, kBlack);
                 }
             }
             continue;
         }
-        raster_.fillRect(px(bomb.x), px(bomb.y), px(bomb.x) + 2, px(bomb.y) + 2, kRed);
+        drawBomb(bomb, kRed);
     }
+}
+
+void BlasterGame::drawBomb(const Bomb& bomb, Rgb colour)
+{
+    raster_.fillRect(px(bomb.x), px(bomb.y), px(bomb.x) + kBombSize, px(bomb.y) + kBombSize, colour);
 }
 
 void BlasterGame::shipHit()
 {
     events_.push_back({BlasterEvent::Kind::ShipHit, BlasterSound::Explode, shipLeft_, kShipTop});
-    raster_.fillRect(shipLeft_ - 15, kShipTop - 15, shipLeft_ + 60, kShipTop + 60, kNone);
+    raster_.fillRect(shipLeft_ - kShipClearMargin, kShipTop - kShipClearMargin, shipLeft_ + kShipClearReach,
+                     kShipTop + kShipClearReach, kNone);
     --lives_;
     raster_.sprite(shipSprite_).visible = false;
     shipLeft_ = kShipLeftmost;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/arcade/09blaster/rules/BlasterLayout.h"
 #include "activities/arcade/09blaster/rules/Meteor.h"
 #include "activities/arcade/09blaster/rules/PhraseLetters.h"
 #include "activities/arcade/09blaster/rules/Raster.h"
@@ -20,7 +21,7 @@ struct BlasterPictures {
     Mask background;  // the window's picture, Raster::kWidth x kHeight; black when empty
     // An invader's caption in the large (pulse on) or small letters.
     std::function<const Mask&(const QString& caption, bool large)> letter;
-    std::array<Mask, 10> bases;  // by level, 1 to 10
+    std::array<Mask, layout::kBasePictures> bases;  // by level, 1 to 10
     Mask ship;
     Mask ufo;
     Mask explosion;  // what stays drawn where an invader exploded
@@ -89,6 +90,11 @@ struct BonusLabel {
 // from its timers and draws its state.
 class BlasterGame {
 public:
+    // How low the formation has come; within a round it only rises.
+    static constexpr int kHigh = 0;
+    static constexpr int kBasesGone = 1;  // the bases are gone; low shots test invaders
+    static constexpr int kLanded = 2;     // the game is lost
+
     // upperPhrases: the study list's phrases, upper-cased one character at a time.
     BlasterGame(std::vector<QString> upperPhrases, BlasterPictures pictures, platform::RandomSource random);
     // The raster points into the game's own pictures.
@@ -143,7 +149,7 @@ public:
     bool shotInFlight() const { return shotFlying_; }
     int shotX() const { return shotX_; }
     int shotY() const { return shotY_; }
-    const std::array<Bomb, 4>& bombs() const { return bombs_; }
+    const std::array<Bomb, layout::kBombSlots>& bombs() const { return bombs_; }
     const Ufo& ufo() const { return ufo_; }
     const BonusLabel& bonus() const { return bonus_; }
     const Raster& raster() const { return raster_; }
@@ -151,7 +157,7 @@ public:
     // For tests: reach into the play to set up a situation.
     Raster& raster() { return raster_; }
     std::vector<Invader>& invaders() { return invaders_; }
-    std::array<Bomb, 4>& bombs() { return bombs_; }
+    std::array<Bomb, layout::kBombSlots>& bombs() { return bombs_; }
     Ufo& ufo() { return ufo_; }
     void placeShip(int left) { shipLeft_ = left; syncShip(); }
     void setLives(int lives) { lives_ = lives; }
@@ -164,15 +170,18 @@ private:
     void newRound();
     void buildFormation();
     void moveShot();
+    void drawShot(Rgb colour);
     void endShot();
     void shotHitsBomb();
     bool shotHits();
     void hitInvader(int index);
+    void completePhraseIfShot();
     void skipBlankLetters();
     void marchInvaders();
     void moveUfo();
     void moveBombs();
     void dropBomb(Bomb& bomb);
+    void drawBomb(const Bomb& bomb, Rgb colour);
     void shipHit();
     void quickenPulse();
     void showBonus(const QString& text, Rgb colour, int x, int y);
@@ -213,12 +222,12 @@ private:
     bool shotFlying_ = false;
     int shotX_ = 0;
     int shotY_ = 0;
-    std::array<Bomb, 4> bombs_{};
+    std::array<Bomb, layout::kBombSlots> bombs_{};
     Ufo ufo_;
     BonusLabel bonus_;
     int bonusCountdown_ = 0;
 
-    int baseSprites_[5] = {};
+    int baseSprites_[layout::kBases] = {};
     int shipSprite_ = 0;
     int ufoSprite_ = 0;
     int firstInvaderSprite_ = 0;

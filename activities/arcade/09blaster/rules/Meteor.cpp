@@ -1,20 +1,24 @@
 #include "activities/arcade/09blaster/rules/Meteor.h"
 
+#include "activities/arcade/09blaster/rules/BlasterLayout.h"
+
 namespace blaster {
+
+using namespace layout;
 
 void Meteor::step(Raster& raster, const platform::RandomSource& random)
 {
     if (!running_) {
-        if (random.below(20) != 1)
+        if (random.below(kMeteorChance) != 1)
             return;
         running_ = true;
-        length_ = random.below(100) + 50;
-        x_ = random.below(500) + 50;
-        y_ = random.below(150) + 30;
-        dx_ = random.below(20) + 10;
+        length_ = random.below(kMeteorLengths) + kMeteorShortest;
+        x_ = random.below(kMeteorLefts) + kMeteorLeftmost;
+        y_ = random.below(kMeteorTops) + kMeteorHighest;
+        dx_ = random.below(kMeteorStepsX) + kMeteorSlowestX;
         if (random.below(2) == 0)
             dx_ = -dx_;
-        dy_ = random.below(20) + 5;
+        dy_ = random.below(kMeteorStepsY) + kMeteorSlowestY;
         steps_ = 0;
         return;
     }
@@ -22,7 +26,7 @@ void Meteor::step(Raster& raster, const platform::RandomSource& random)
     x_ += dx_;
     y_ += dy_;
     ++steps_;
-    if (length_ < steps_ || y_ > 200) {
+    if (length_ < steps_ || y_ > kMeteorLowestY) {
         running_ = false;
         return;
     }

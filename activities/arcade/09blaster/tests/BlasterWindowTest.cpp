@@ -15,10 +15,12 @@
 #include <gtest/gtest.h>
 
 using namespace blaster;
+using namespace blaster::layout;
 
 namespace {
 
-constexpr int kGapX = 164;  // between the first base (51 to 123) and the second (204 to 276)
+// Halfway between the first base (51 to 123) and the second (204 to 276).
+constexpr int kGapX = (kBaseLefts[0] + kBaseWidth + kBaseLefts[1]) / 2;
 
 class BlasterWindow : public activitytest::ActivityWindowTest {
 protected:
@@ -72,10 +74,10 @@ protected:
         for (Invader& each : game.invaders())
             each.x += shift;
         game.syncSprites();
-        const int target = kGapX - 14;
+        const int target = kGapX - kCannonX;
         const Qt::Key toward = target < game.shipLeft() ? Qt::Key_Left : Qt::Key_Right;
         QTest::keyPress(window.get(), toward);
-        while (std::abs(game.shipLeft() - target) >= 4)
+        while (std::abs(game.shipLeft() - target) >= kShipStepsPerTick)
             emit window->Timer5()->timeout();
         QTest::keyRelease(window.get(), toward);
         game.placeShip(target);  // the last pixels
@@ -136,7 +138,7 @@ TEST_F(BlasterWindow, PlayedFromTheInstructionWindowToTheStoredScore)
     EXPECT_TRUE(game.won());
     EXPECT_FALSE(window->Timer2()->isEnabled());
     EXPECT_TRUE(window->Timer3()->isEnabled());
-    const std::int64_t score = 5 * 100 + 2 * 500;
+    const std::int64_t score = 5 * kLetterPoints + 2 * kPhrasePoints;
     EXPECT_EQ(game.score(), score);
     EXPECT_EQ(window->lblRating()->text(), "1500 points") << "the rating is the score, not the label behind it";
     EXPECT_EQ(window->lblGameOver()->text(), "YOU WIN!");
@@ -148,7 +150,7 @@ TEST_F(BlasterWindow, PlayedFromTheInstructionWindowToTheStoredScore)
         emit window->Timer3()->timeout();
         ++ticks;
     }
-    EXPECT_EQ(ticks, 110);
+    EXPECT_EQ(ticks, kCurtainEnd / kCurtainStep);
     EXPECT_FALSE(window->lblGameOver()->isHidden());
     ASSERT_EQ(modals.scores.size(), 1u);
     EXPECT_EQ(modals.scores[0].top10, "Top 10 scores");
@@ -156,8 +158,7 @@ TEST_F(BlasterWindow, PlayedFromTheInstructionWindowToTheStoredScore)
     EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), (QStringList{"Ana Diaz", "1500"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT tName, numberScore, tSubject, tActivity FROM tblScores");
+    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["tName"].toText(), "Ana Diaz");
     EXPECT_EQ(stored[0]["numberScore"].toText(), "1500");
@@ -172,7 +173,7 @@ TEST_F(BlasterWindow, EscapeEndsThePlayWithoutAScore)
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_FALSE(QFile::exists(copyPath(1)));
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly).query("SELECT * FROM tblScores");
+    const auto stored = scoreRows();
     EXPECT_TRUE(stored.empty());
 }
 
@@ -183,7 +184,7 @@ TEST_F(BlasterWindow, TheLastLifeLostEndsInRed)
     game.setLives(1);
     for (Invader& invader : game.invaders())
         invader.destroyed = true;
-    game.bombs()[0] = Bomb{true, float(game.shipLeft() + 14), 460, 12.0f};  // onto the cannon
+    game.bombs()[0] = Bomb{true, float(game.shipLeft() + kCannonX), 460, 12.0f};  // onto the cannon
     emit window->Timer2()->timeout();
     ASSERT_EQ(game.phase(), BlasterPhase::Over);
     EXPECT_FALSE(game.won());

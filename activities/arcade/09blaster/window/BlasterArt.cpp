@@ -35,7 +35,7 @@ BlasterArt::BlasterArt()
     for (int level = 1; level <= layout::kBasePictures; ++level)
         bases_[std::size_t(level - 1)] =
             maskPicture(QStringLiteral("base%1").arg(level), {layout::kBaseWidth, layout::kBaseHeight});
-    for (int frame = 1; frame <= 7; ++frame)
+    for (int frame = 1; frame <= layout::kExplosionFrames; ++frame)
         explosions_[std::size_t(frame - 1)] =
             maskPicture(QStringLiteral("kaboom%1").arg(frame), {layout::kInvaderWidth, layout::kInvaderHeight});
 }

@@ -42,8 +42,8 @@ private:
     QImage space_;
     Mask ship_;
     Mask ufo_;
-    std::array<Mask, 10> bases_;
-    std::array<Mask, 7> explosions_;
+    std::array<Mask, layout::kBasePictures> bases_;
+    std::array<Mask, layout::kExplosionFrames> explosions_;
     std::map<std::pair<QString, bool>, std::unique_ptr<Mask>> letters_;
 };
 

@@ -10,12 +10,7 @@
 
 namespace blaster {
 
-namespace {
-
-constexpr int kCurtainBar = 24;
-constexpr int kSparkles = 32500;
-
-}  // namespace
+using namespace layout;
 
 void FieldEffects::explode(QPoint topLeft) { explosions_.push_back({topLeft, 1}); }
 
@@ -23,7 +18,7 @@ bool FieldEffects::advance()
 {
     for (Explosion& explosion : explosions_)
         ++explosion.frame;
-    std::erase_if(explosions_, [](const Explosion& explosion) { return explosion.frame > 7; });
+    std::erase_if(explosions_, [](const Explosion& explosion) { return explosion.frame > kExplosionFrames; });
     return exploding();
 }
 
@@ -34,8 +29,8 @@ void FieldEffects::burst(QPoint centre, const platform::RandomSource& random)
     QPainter painter(&burst_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    for (int circle = 0; circle < 1000; ++circle) {
-        const int radius = random.below(30);
+    for (int circle = 0; circle < kBurstCircles; ++circle) {
+        const int radius = random.below(kBurstRadii);
         painter.setPen(QColor(qRound(random.next() * 255), 0, 0));
         painter.drawEllipse(centre, radius, radius);
     }
@@ -47,9 +42,9 @@ void FieldEffects::sparkle(bool won, const platform::RandomSource& random)
     sparkles_.fill(Qt::transparent);
     QPainter painter(&sparkles_);
     for (int spark = 0; spark < kSparkles; ++spark) {
-        const QPoint from(random.below(800), random.below(600));
+        const QPoint from(random.below(kSparkleFieldWidth), random.below(kSparkleFieldHeight));
         for (int stroke = 0; stroke < 2; ++stroke) {
-            const QPoint to = from + QPoint(random.below(4), random.below(3));
+            const QPoint to = from + QPoint(random.below(kSparkleReachX), random.below(kSparkleReachY));
             painter.setPen(won ? QColor(0, random.below(255), 0) : QColor(255, random.below(25), 0));
             painter.drawLine(from, to);
         }
@@ -75,7 +70,7 @@ void FieldEffects::paint(QPainter& painter, const BlasterGame& game, BlasterArt&
     if (!hideSprites)
         drawSprites(false);
     else if (game.shipVisible())
-        painter.drawImage(game.shipLeft(), layout::kShipTop, BlasterArt::image(art.ship()));
+        painter.drawImage(game.shipLeft(), kShipTop, BlasterArt::image(art.ship()));
     for (const Explosion& explosion : explosions_)
         painter.drawImage(explosion.topLeft, BlasterArt::image(art.explosion(explosion.frame)));
     if (!burst_.isNull())
@@ -85,7 +80,7 @@ void FieldEffects::paint(QPainter& painter, const BlasterGame& game, BlasterArt&
     if (curtainShown()) {
         painter.fillRect(QRect(0, 0, Raster::kWidth, curtainTop_), QColor(0, 0, 0, 225));
         painter.fillRect(QRect(0, curtainTop_, Raster::kWidth, kCurtainBar), curtainColour_);
-        painter.fillRect(QRect(0, curtainTop_, Raster::kWidth, 4), curtainColour_.lighter(150));
+        painter.fillRect(QRect(0, curtainTop_, Raster::kWidth, kCurtainGlow), curtainColour_.lighter(150));
     }
 }
 

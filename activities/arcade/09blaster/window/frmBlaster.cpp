@@ -18,6 +18,7 @@ namespace {
 
 // Caption rows of the activity's caption table.
 enum Caption {
+    kTitle = 2,
     kWrongKeyHelp = 4,
     kPointsWord = 5,
     kLostHeading = 6,
@@ -26,15 +27,23 @@ enum Caption {
     kBegin = 9,
 };
 
-constexpr int kCurtainStep = 5;
-constexpr int kCurtainEnd = 550;
+using namespace layout;
 
-// What the game repaints: the field under the translation strip, and the ship's track alone.
-const QRect kField(0, 30, Raster::kWidth, Raster::kHeight - 30);
-const QRect kShipTrack(0, layout::kShipTop - 8, Raster::kWidth, layout::kShipSize + 16);
+// A box of the layout; one of width 0 spans the window.
+QRect boxRect(const Box& box)
+{
+    return QRect(box.left, box.top, box.width > 0 ? box.width : Raster::kWidth, box.height);
+}
+
+// What the game repaints: the translation strip, the field under it, and the ship's track alone.
+const QRect kStrip(0, 0, Raster::kWidth, kStripHeight);
+const QRect kField(0, kStripHeight, Raster::kWidth, Raster::kHeight - kStripHeight);
+const QRect kShipTrack(0, kShipTop - kShipTrackMargin, Raster::kWidth, kShipSize + 2 * kShipTrackMargin);
 
 const QColor kGreenText(0, 255, 0);
 const QColor kRedText(255, 0, 0);
+
+QColor curtainColour(bool won) { return won ? QColor(0, 160, 0) : QColor(180, 0, 0); }
 
 QString soundName(BlasterSound sound)
 {
@@ -91,15 +100,16 @@ frmBlaster::frmBlaster(platform::RandomSource random, QWidget* parent)
       lblWrongKey_(makeLabel("lblWrongKey", 11, false, Qt::white)),
       lblGameOver_(makeLabel("lblGameOver", 36, true, kGreenText)),
       lblRating_(makeLabel("lblRating", 24, true, Qt::white)),
-      Timer1_(new platform::ui::Timer(layout::kPulseStartMs, false, this)),
-      Timer2_(new platform::ui::Timer(layout::kMarchStartMs, false, this)),
-      Timer3_(new platform::ui::Timer(2, false, this)),
-      Timer4_(new platform::ui::Timer(20, false, this)),
-      Timer5_(new platform::ui::Timer(2, true, this)),
-      TimerUpdate_(new platform::ui::Timer(1000, false, this))
+      Timer1_(new platform::ui::Timer(kPulseStartMs, false, this)),
+      Timer2_(new platform::ui::Timer(kMarchStartMs, false, this)),
+      Timer3_(new platform::ui::Timer(kCurtainTickMs, false, this)),
+      Timer4_(new platform::ui::Timer(kMeteorTickMs, false, this)),
+      Timer5_(new platform::ui::Timer(kShipTickMs, true, this)),
+      TimerUpdate_(new platform::ui::Timer(kDisplayTickMs, false, this))
 {
     setObjectName(QStringLiteral("frmBlaster"));
-    lifeIcon_ = BlasterArt::image(art_.ship()).scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    lifeIcon_ = BlasterArt::image(art_.ship())
+                    .scaled(kLifeIconSize, kLifeIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setFixedSize(Raster::kWidth, Raster::kHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -107,18 +117,18 @@ frmBlaster::frmBlaster(platform::RandomSource random, QWidget* parent)
     activity::setPanelLook(lblTranslation_, QColor(20, 30, 80, 200));
     activity::setPanelLook(lblWrongKey_, QColor(30, 58, 158), {}, 0, 6);
     lblScore_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblScore_->setGeometry(8, 2, 150, 26);
+    lblScore_->setGeometry(boxRect(kScoreBox));
     lblScore_->setText(QStringLiteral("0"));
-    lblTranslation_->setGeometry(0, 0, Raster::kWidth, 30);
-    lblPhrase_->setGeometry(0, 32, Raster::kWidth, 30);
+    lblTranslation_->setGeometry(kStrip);
+    lblPhrase_->setGeometry(boxRect(kPhraseBox));
     lblBonus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblBonus_->resize(80, 22);
+    lblBonus_->resize(kBonusWidth, kBonusHeight);
     lblBonus_->hide();
-    lblWrongKey_->setGeometry(150, 536, 500, 30);
+    lblWrongKey_->setGeometry(boxRect(kWrongKeyBox));
     lblWrongKey_->hide();
-    lblGameOver_->setGeometry(0, 190, Raster::kWidth, 70);
+    lblGameOver_->setGeometry(boxRect(kGameOverBox));
     lblGameOver_->hide();
-    lblRating_->setGeometry(0, 270, Raster::kWidth, 50);
+    lblRating_->setGeometry(boxRect(kRatingBox));
     lblRating_->hide();
     lblScore_->raise();
 
@@ -142,7 +152,7 @@ QLabel* frmBlaster::makeLabel(const char* name, int points, bool bold, const QCo
 void frmBlaster::setUpActivity()
 {
     lblWrongKey_->setText(mCaptions(kWrongKeyHelp));
-    setAccessibleName(mCaptions(2));
+    setAccessibleName(mCaptions(kTitle));
 }
 
 void frmBlaster::startGame()
@@ -203,7 +213,7 @@ void frmBlaster::TimerUpdate_Timer()
     if (!running())
         return;
     lblScore_->setText(QString::number(game_->score()));
-    update(QRect(0, 0, Raster::kWidth, 30));
+    update(kStrip);
 }
 
 void frmBlaster::Timer3_Timer()
@@ -211,8 +221,7 @@ void frmBlaster::Timer3_Timer()
     if (!running())
         return;
     const int top = effects_.curtainTop() + kCurtainStep;
-    effects_.setCurtain(std::min(top, kCurtainEnd),
-                        game_->won() ? QColor(0, 160, 0) : QColor(180, 0, 0));
+    effects_.setCurtain(std::min(top, kCurtainEnd), curtainColour(game_->won()));
     update();
     if (top < kCurtainEnd)
         return;
@@ -222,7 +231,7 @@ void frmBlaster::Timer3_Timer()
     lblGameOver_->show();
     lblRating_->show();
     repaint();
-    shared::Wait(2);
+    shared::Wait(kEndPauseSeconds);
     if (ending())
         return;
     saveNumberScore(game_->score(), kTop10, kBegin);
@@ -269,12 +278,12 @@ void frmBlaster::playEvents()
             break;
         case BlasterEvent::Kind::ShipHit:
             // The ship bursts while its explosion sounds; the game waits for it.
-            effects_.burst({event.x + 14, event.y + 20}, random_);
+            effects_.burst({event.x + kBurstCentreX, event.y + kBurstCentreY}, random_);
             repaint();
             shared::Play_Wave_Resource(QStringLiteral("explode"), shared::kSoundSync);
             effects_.clearBurst();
-            effects_.explode({event.x + 24, event.y});
-            effects_.explode({event.x, event.y + 20});
+            effects_.explode({event.x + kBlastRightX, event.y});
+            effects_.explode({event.x, event.y + kBlastLowY});
             break;
         }
         if (ending())
@@ -308,7 +317,7 @@ void frmBlaster::Complete_Phrase()
     while (running() && game_->phase() == BlasterPhase::PhraseComplete) {
         roundTimers(false);
         update();
-        shared::Wait(1);
+        shared::Wait(kPhrasePauseSeconds);
         if (!running())
             return;
         shared::Play_Sound_File(mPhrases[std::size_t(game_->currentPhrase() + 1)].sound, shared::kSoundSync);
@@ -337,7 +346,7 @@ void frmBlaster::End_Game()
     lblGameOver_->setText(mCaptions(won ? kWonHeading : kLostHeading));
     activity::setTextColour(lblGameOver_, won ? kGreenText : kRedText);
     effects_.sparkle(won, random_);
-    effects_.setCurtain(0, won ? QColor(0, 160, 0) : QColor(180, 0, 0));
+    effects_.setCurtain(0, curtainColour(won));
     update();
     Timer3_->setEnabled(true);
 }
@@ -373,9 +382,9 @@ void frmBlaster::paintEvent(QPaintEvent*)
         return;
     }
     effects_.paint(painter, *game_, art_, curtainDown_);
-    const int lives = std::min(game_->lives(), layout::kMostLives);
+    const int lives = std::min(game_->lives(), kMostLives);
     for (int i = 0; i < lives && !curtainDown_; ++i)
-        painter.drawImage(layout::kLifeIconLeft - layout::kLifeIconStep * i, layout::kLifeIconTop + 30, lifeIcon_);
+        painter.drawImage(kLifeIconLeft - kLifeIconStep * i, kStripHeight + kLifeIconTop, lifeIcon_);
 }
 
 }  // namespace blaster

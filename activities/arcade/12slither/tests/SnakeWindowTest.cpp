@@ -130,8 +130,7 @@ TEST_F(SnakeWindow, AFastGameEatenToTheStoredScore)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(soundNames().mid(0, 6), (QStringList{"CLICK", "ufowarn", "bite", "bite", "Happy_Alert", "Magic"}));
 
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT numberScore, tSubject, tActivity FROM tblScores");
+    const auto stored = scoreRows("numberScore, tSubject, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["numberScore"].toInt(), 100);
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Slither");
@@ -172,8 +171,7 @@ TEST_F(SnakeWindow, ACrashPausesTheGameAndEscapeInAPauseEndsItWithoutAScore)
     EXPECT_TRUE(timersStopped);
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_FALSE(QFile::exists(copyPath(1))) << "Escape ends through the window's unload";
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT numberScore FROM tblScores");
+    const auto stored = scoreRows("numberScore");
     EXPECT_TRUE(stored.empty());
 }
 
@@ -254,7 +252,6 @@ TEST_F(SnakeWindow, EscapeEndsTheProgramDuringTheHoldsWithoutAScore)
         EXPECT_TRUE(modals.scores.empty());
         EXPECT_FALSE(QFile::exists(copyPath(1)));
     }
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT numberScore FROM tblScores");
+    const auto stored = scoreRows("numberScore");
     EXPECT_TRUE(stored.empty());
 }

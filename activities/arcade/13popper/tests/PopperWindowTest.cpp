@@ -66,12 +66,6 @@ protected:
         emit window->Timer1()->timeout();
     }
 
-    std::vector<platform::Row> storedScores() const
-    {
-        return platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-            .query("SELECT tName, numberScore, tSubject, tActivity FROM tblScores");
-    }
-
     std::unique_ptr<frmPopper> window;
 };
 
@@ -129,7 +123,7 @@ TEST_F(PopperWindow, PlayedThroughEveryPhraseToTheStoredPoints)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_FALSE(window->Timer1()->isEnabled());
 
-    const auto stored = storedScores();
+    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["numberScore"].toInt(), 10 * letters);
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Popper");
@@ -159,7 +153,7 @@ TEST_F(PopperWindow, ShotLearnerEndsTheGameWithTheSubjectAndPointsSoFar)
     EXPECT_TRUE(testsupport::soundRecord().toUpper().contains("\tOH"));
     EXPECT_FALSE(window->TimerComputerPlayer()->isEnabled());
     EXPECT_EQ(endCodes, std::vector<int>{0});
-    const auto stored = storedScores();
+    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["numberScore"].toInt(), points);
 }

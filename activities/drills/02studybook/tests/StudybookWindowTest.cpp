@@ -118,8 +118,7 @@ TEST_F(StudybookWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_TRUE(boxes.shown().empty());
 
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT tName, textScore, numberScore, tSubject, tActivity, nDate, nTime FROM tblScores");
+    const auto stored = scoreRows("tName, textScore, numberScore, tSubject, tActivity, nDate, nTime");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["tName"].toText(), "Ana Diaz");
     EXPECT_EQ(stored[0]["textScore"].toText(), "00:00:12");

@@ -107,8 +107,7 @@ TEST_F(KeytapWindow, PlayedFromTheInstructionWindowToTheStoredSpeed)
     EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), QStringList({"Ana Diaz", "4 wpm"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT tName, numberScore, textScore, tSubject, tActivity FROM tblScores");
+    const auto stored = scoreRows("tName, numberScore, textScore, tSubject, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["numberScore"].toText(), "4");
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Keytap");

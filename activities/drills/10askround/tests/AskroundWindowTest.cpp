@@ -97,8 +97,7 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_TRUE(boxes.shown().empty());
 
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT tName, numberScore, tSubject, tActivity FROM tblScores");
+    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["numberScore"].toInt(), 66);
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Askround");

@@ -282,8 +282,7 @@ TEST_F(StartActivity, AScoreIsKeptShownAndEndsTheActivity)
     EXPECT_TRUE(endingWhileShown);
     EXPECT_TRUE(shown.contains("caption 8"));
     EXPECT_FALSE(QFileInfo::exists(copyPath(1)));
-    const auto rows = platform::Store::open(store, platform::OpenMode::ReadOnly)
-                          .query("SELECT tName, numberScore, tActivity, tSubject FROM tblScores");
+    const auto rows = activitytest::scoreRows(store, "tName, numberScore, tActivity, tSubject");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["numberScore"].toInt(), 80);
     EXPECT_EQ(rows[0]["tActivity"].toText(), "caption 2");

@@ -5,6 +5,7 @@
 
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/frmScores.h"
+#include "activities/framework/testkit/ActivityTestKit.h"
 #include "activities/framework/testkit/ModalDriver.h"
 #include "platform/store/Store.h"
 #include "platform/ui/MessageBoxRecorder.h"
@@ -80,8 +81,7 @@ TEST(SaveScoreFront, AFirstResultIsKeptAndShownSelectedAtPositionOne)
     EXPECT_EQ(subject, "Colours 'n' shapes");
     EXPECT_EQ(begin, "\r\nContinue");
 
-    const auto rows = platform::Store::open(store, platform::OpenMode::ReadOnly)
-                          .query("SELECT tName, numberScore, tSubject, tActivity, nDate, nTime FROM tblScores");
+    const auto rows = activitytest::scoreRows(store, "tName, numberScore, tSubject, tActivity, nDate, nTime");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["tActivity"].toText(), "Jumbler");
     EXPECT_EQ(rows[0]["nDate"].toText(), "2024-05-06");  // the replaceable clock's date
@@ -170,8 +170,7 @@ private:
 QStringList storedScores(const QString& store)
 {
     QStringList scores;
-    for (const auto& row : platform::Store::open(store, platform::OpenMode::ReadOnly)
-                               .query("SELECT tName, numberScore FROM tblScores ORDER BY pkScoreID"))
+    for (const auto& row : activitytest::scoreRows(store, "tName, numberScore"))
         scores << row["tName"].toText() + " " + row["numberScore"].toText();
     return scores;
 }

@@ -188,8 +188,7 @@ TEST_F(ScrambleWindow, PlaysThroughFromTheInstructionsToTheStoredScore)
     EXPECT_EQ(modals.scores[0].selected, 0);
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const platform::Store store = platform::Store::open(userStore, platform::OpenMode::ReadOnly);
-    const auto rows = store.query("SELECT tName, numberScore, tSubject, tActivity FROM tblScores");
+    const auto rows = scoreRows("tName, numberScore, tSubject, tActivity");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["tName"].toText(), "Ana Diaz");
     EXPECT_EQ(rows[0]["numberScore"].toInt(), 39);
@@ -267,8 +266,7 @@ TEST_F(ScrambleWindow, BriskDropsAllLandAndTheWordIsJudgedOnce)
     ASSERT_EQ(modals.scores.size(), 1u);
     ASSERT_EQ(modals.scores[0].rows.size(), 1u);
     EXPECT_EQ(modals.scores[0].rows[0][2], "21 Points");
-    const platform::Store store = platform::Store::open(userStore, platform::OpenMode::ReadOnly);
-    const auto rows = store.query("SELECT numberScore FROM tblScores");
+    const auto rows = scoreRows("numberScore");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["numberScore"].toInt(), 21);
 }

@@ -94,8 +94,7 @@ TEST_F(HunchwordWindow, TheLearnerSolvesThePhraseAndThePointsAreStored)
     EXPECT_EQ(modals.scores[0].selected, 0);
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT numberScore, tActivity FROM tblScores");
+    const auto stored = scoreRows("numberScore, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["numberScore"].toInt(), points);
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Hunchword");

@@ -100,8 +100,7 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(modals.scores[0].selected, 0);
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
-                            .query("SELECT tName, textScore, tSubject, tActivity FROM tblScores");
+    const auto stored = scoreRows("tName, textScore, tSubject, tActivity");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["textScore"].toText(), "00:01:23");
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Gridhunt");

@@ -11,9 +11,9 @@ BlasterPictures syntheticPictures(bool greenBases)
         return caption == QLatin1String("~") ? *nothing : *block;
     };
     for (Mask& base : pictures.bases)
-        base = Mask(73, 57, greenBases ? kGreen : kNone);
-    pictures.ship = Mask(41, 41, opaque(128, 128, 128));
-    pictures.ufo = Mask(73, 33, kGreen);
+        base = Mask(kBaseWidth, kBaseHeight, greenBases ? kGreen : kNone);
+    pictures.ship = Mask(kShipSize, kShipSize, opaque(128, 128, 128));
+    pictures.ufo = Mask(kUfoWidth, kUfoHeight, kGreen);
     pictures.explosion = Mask(4, 4, opaque(255, 160, 0));
     return pictures;
 }
@@ -28,7 +28,7 @@ bool BlasterFixture::shootAt(int invader)
 {
     const float step = game.stepX();
     game.setStepX(0.0f);
-    game.placeShip(int(game.invaders()[std::size_t(invader)].x) + 10 - 14);
+    game.placeShip(int(game.invaders()[std::size_t(invader)].x) + 10 - kCannonX);
     game.pressKey(BlasterKey::Space, false);
     for (int tick = 0; tick < 200 && game.shotInFlight() && game.phase() == BlasterPhase::Playing; ++tick)
         game.marchTick();

@@ -10,6 +10,8 @@
 
 namespace blaster::testing {
 
+using namespace layout;
+
 // Small synthetic pictures: every caption a 20 x 30 green block, except "~",
 // whose glyph shows no pixel; a grey ship, a green UFO; the bases green only
 // when asked for (otherwise a shot flies through them).

@@ -22,9 +22,9 @@ TEST(BlasterBomb, OnTheShipCostsALife)
     OneBomb fixture(Bomb{true, 310, 460, 12.0f});
     fixture.game.placeShip(300);
     fixture.march(1);
-    EXPECT_EQ(fixture.game.lives(), 2);
+    EXPECT_EQ(fixture.game.lives(), kStartLives - 1);
     EXPECT_FALSE(fixture.game.shipVisible());
-    EXPECT_EQ(fixture.game.shipLeft(), 1);
+    EXPECT_EQ(fixture.game.shipLeft(), kShipLeftmost);
     EXPECT_FALSE(fixture.game.bombs()[0].falling);
     const auto events = fixture.game.takeEvents();
     EXPECT_TRUE(std::any_of(events.begin(), events.end(),
@@ -55,7 +55,7 @@ TEST(BlasterBomb, OnABaseLeavesACrater)
         for (int x = 72; x <= 90; ++x)
             black += fixture.game.raster().drawingAt(x, y) == kBlack;
     EXPECT_GE(black, 4);
-    EXPECT_EQ(fixture.game.lives(), 3);
+    EXPECT_EQ(fixture.game.lives(), kStartLives);
 }
 
 TEST(BlasterBomb, FallsOutOfTheGameAt500)
@@ -65,7 +65,7 @@ TEST(BlasterBomb, FallsOutOfTheGameAt500)
     EXPECT_FALSE(fixture.game.bombs()[0].falling);
     for (int y = 480; y < 520; ++y)
         EXPECT_EQ(fixture.game.raster().drawingAt(790, y), kNone);
-    EXPECT_EQ(fixture.game.lives(), 3);
+    EXPECT_EQ(fixture.game.lives(), kStartLives);
 }
 
 TEST(BlasterBomb, FallsRedAndFaster)
@@ -73,7 +73,7 @@ TEST(BlasterBomb, FallsRedAndFaster)
     OneBomb fixture(Bomb{true, 600, 200, 1.0f});
     fixture.march(1);
     EXPECT_EQ(fixture.game.bombs()[0].y, 201.0f);
-    EXPECT_FLOAT_EQ(fixture.game.bombs()[0].speed, 1.05f);
+    EXPECT_FLOAT_EQ(fixture.game.bombs()[0].speed, kBombGrowth);
     EXPECT_EQ(fixture.game.raster().pixel(602, 203), kRed);
     EXPECT_EQ(fixture.game.raster().pixel(600, 200), kBlack) << "its last place is erased";
 }
@@ -94,8 +94,9 @@ TEST(BlasterBomb, FallsFromALiveInvader)
     fixture.march(1);
     const Invader& third = fixture.game.invaders()[2];
     EXPECT_TRUE(fixture.game.bombs()[0].falling);
-    EXPECT_EQ(fixture.game.bombs()[0].x, third.x + 5);
-    EXPECT_EQ(fixture.game.bombs()[0].y, third.y + 9 + 1) << "it falls in the tick it is dropped";
+    EXPECT_EQ(fixture.game.bombs()[0].x, third.x + kBombDropX);
+    EXPECT_EQ(fixture.game.bombs()[0].y, third.y + kBombDropY + kBombStartSpeed)
+        << "it falls in the tick it is dropped";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(BlasterRound, CompletesOnItsLastLetterWhateverItsBlanks)
         shootLetters(fixture, c.letters);
         EXPECT_EQ(fixture.game.phase(), BlasterPhase::PhraseComplete) << c.phrase.toStdString();
         EXPECT_EQ(fixture.game.shownPhrase(), c.shown);
-        EXPECT_EQ(fixture.game.score(), 100 * c.letters + 500);
+        EXPECT_EQ(fixture.game.score(), kLetterPoints * c.letters + kPhrasePoints);
         EXPECT_EQ(fixture.game.level(), 2);
         EXPECT_FALSE(fixture.game.shotInFlight()) << "the shot ends with the phrase";
     }
@@ -58,7 +58,7 @@ TEST(BlasterRound, EveryPhraseIsPlayedOnceWhateverItsText)
     fixture.game.nextPhrase();
     EXPECT_EQ(fixture.game.phase(), BlasterPhase::Over);
     EXPECT_TRUE(fixture.game.won());
-    EXPECT_EQ(fixture.game.score(), 9 * 100 + 3 * 500);
+    EXPECT_EQ(fixture.game.score(), 9 * kLetterPoints + 3 * kPhrasePoints);
 }
 
 TEST(BlasterRound, TheGameEndsOnce)
@@ -111,29 +111,29 @@ TEST(BlasterRound, TheShipMovesFourPixelsATickWithinItsTrack)
     BlasterGame& game = fixture.game;
     game.pressKey(BlasterKey::Right, false);
     game.shipTick();
-    EXPECT_EQ(game.shipLeft(), 5);
-    game.placeShip(768);
+    EXPECT_EQ(game.shipLeft(), kShipLeftmost + kShipStepsPerTick);
+    game.placeShip(kShipRightmost - 2);
     game.shipTick();
-    EXPECT_EQ(game.shipLeft(), 770);
+    EXPECT_EQ(game.shipLeft(), kShipRightmost);
     game.releaseKey(BlasterKey::Right);
     game.pressKey(BlasterKey::Left, false);
     game.placeShip(3);
     game.shipTick();
-    EXPECT_EQ(game.shipLeft(), 1);
+    EXPECT_EQ(game.shipLeft(), kShipLeftmost);
 }
 
 TEST(BlasterRound, PlusAndMinusSetTheMarchBetween2And500)
 {
     BlasterFixture fixture({"A"});
     BlasterGame& game = fixture.game;
-    EXPECT_EQ(game.marchIntervalMs(), 25);
+    EXPECT_EQ(game.marchIntervalMs(), kMarchStartMs);
     for (int press = 0; press < 600; ++press)
         game.pressKey(BlasterKey::Slower, false);
-    EXPECT_EQ(game.marchIntervalMs(), 500);
+    EXPECT_EQ(game.marchIntervalMs(), kMarchSlowestMs);
     for (int press = 0; press < 600; ++press)
         game.pressKey(BlasterKey::Faster, false);
-    EXPECT_EQ(game.marchIntervalMs(), 2);
-    EXPECT_EQ(game.pulseIntervalMs(), 1000) << "the pulse keeps its pace";
+    EXPECT_EQ(game.marchIntervalMs(), kMarchFastestMs);
+    EXPECT_EQ(game.pulseIntervalMs(), kPulseStartMs) << "the pulse keeps its pace";
 }
 
 }  // namespace

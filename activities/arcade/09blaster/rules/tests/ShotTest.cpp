@@ -22,7 +22,7 @@ TEST(BlasterShot, TheExpectedLetterFalls)
     EXPECT_EQ(fixture.game.invaders()[0].caption, ".");
     EXPECT_EQ(fixture.game.nextLetter(), 1);
     EXPECT_EQ(fixture.game.shownPhrase(), "L");
-    EXPECT_EQ(fixture.game.score(), 100);
+    EXPECT_EQ(fixture.game.score(), kLetterPoints);
     EXPECT_EQ(fixture.game.pulseIntervalMs(), 930);
     EXPECT_TRUE(played(fixture, BlasterSound::Explode));
     EXPECT_FALSE(fixture.game.raster().sprite(fixture.game.invaderSprite(0)).visible);
@@ -36,7 +36,7 @@ TEST(BlasterShot, AWrongLetterDodgesLeftThenRight)
     BlasterFixture fixture({"LE PAIN"});
     auto& invaders = fixture.game.invaders();
     const float x = invaders[2].x;  // "P", not yet expected
-    const float expectedX[] = {x - 15, x, x - 15};
+    const float expectedX[] = {x - kDodgeStep, x, x - kDodgeStep};
     for (float after : expectedX) {
         ASSERT_TRUE(fixture.shootAt(2));
         EXPECT_EQ(invaders[2].x, after);
@@ -65,10 +65,10 @@ TEST(BlasterShot, TheUfoScoresByDistanceFromItsCentre)
     const std::pair<int, int> cases[] = {{0, 1000}, {1, 800}, {-20, 300}, {31, 200}, {32, 100}, {80, 0}};
     for (const auto& [offset, points] : cases) {
         BlasterFixture fixture({"A"});
-        fixture.game.placeShip(600 - 14);  // the shot rises at x = 600, clear of the invaders
+        fixture.game.placeShip(600 - kCannonX);  // the shot rises at x = 600, clear of the invaders
         fixture.game.pressKey(BlasterKey::Space, false);
         for (int tick = 0; tick < 60 && fixture.game.shotInFlight(); ++tick) {
-            fixture.game.ufo() = Ufo{true, true, 600 - 32 - offset, 70, 1, 0};
+            fixture.game.ufo() = Ufo{true, true, 600 - kUfoCentreX - offset, kUfoStartY, 1, 0};
             fixture.game.syncSprites();
             fixture.game.marchTick();
         }
@@ -82,12 +82,12 @@ TEST(BlasterShot, ABombInItsWayIsWorth25)
 {
     BlasterFixture fixture({"A"});
     fixture.game.bombs()[0] = Bomb{true, 599, 299, 0.0f};  // hangs where the shot looks (it looks every 4 pixels)
-    fixture.game.placeShip(600 - 14);
+    fixture.game.placeShip(600 - kCannonX);
     fixture.game.pressKey(BlasterKey::Space, false);
     for (int tick = 0; tick < 60 && fixture.game.shotInFlight(); ++tick)
         fixture.game.marchTick();
     EXPECT_NE(fixture.game.bombs()[0].x, 599.0f) << "its slot was freed (and a new bomb may fall)";
-    EXPECT_EQ(fixture.game.score(), 25);
+    EXPECT_EQ(fixture.game.score(), kBombPoints);
     EXPECT_EQ(fixture.game.bonus().text, "25");
     EXPECT_EQ(fixture.game.bonus().colour, kRed);
     EXPECT_TRUE(played(fixture, BlasterSound::Tic));
@@ -96,7 +96,7 @@ TEST(BlasterShot, ABombInItsWayIsWorth25)
 TEST(BlasterShot, ABaseTakesACrater)
 {
     BlasterFixture fixture({"A"}, {}, /*greenBases=*/true);
-    fixture.game.placeShip(80 - 14);  // under the first base (51 to 123)
+    fixture.game.placeShip(80 - kCannonX);  // under the first base (51 to 123)
     fixture.game.pressKey(BlasterKey::Space, false);
     for (int tick = 0; tick < 10 && fixture.game.shotInFlight(); ++tick)
         fixture.game.marchTick();
