@@ -12,16 +12,21 @@ endif()
 # Areas, most specific first, each with the areas its files may include. Test
 # code (a tests/ or testkit/ folder) may also include the test support (tests/).
 # tools/ is reachable only from tools/ itself, so no program a learner runs
-# includes it.
-set(areas main/core/shared platform common main activities tools tests bench)
+# includes it. In the main program, app/ is the composition root: the only place
+# that puts the core, the users and the editor together.
+set(main_areas main/core/app main/core main/users main/editor)
+set(areas main/core/shared main/core/app main/core main/users main/editor platform common activities tools tests bench)
 set(allowed_platform platform)
 set(allowed_common platform common)
 set(allowed_main/core/shared platform common main/core/shared)
-set(allowed_main platform common main/core/shared main)
+set(allowed_main/core platform common main/core/shared main/core)
+set(allowed_main/users platform common main/core/shared main/core main/users)
+set(allowed_main/editor platform common main/core/shared main/core main/editor)
+set(allowed_main/core/app platform common main/core/shared ${main_areas})
 set(allowed_activities platform common main/core/shared activities)
 set(allowed_tools platform common tools)
-set(allowed_tests platform common main/core/shared main activities tests)
-set(allowed_bench platform common main/core/shared main activities tests bench)
+set(allowed_tests platform common main/core/shared ${main_areas} activities tests)
+set(allowed_bench platform common main/core/shared ${main_areas} activities tests bench)
 
 # The area of a path relative to the source tree; "" when it lies in none.
 function(area_of path result)

@@ -11,6 +11,7 @@
 #include "SvgPicture.h"
 #include "TemplateContent.h"
 #include "TextRules.h"
+#include "common/schema/StoreFiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -25,8 +26,6 @@ namespace contentbuilder {
 
 namespace {
 
-const QString kTemplateStore = QStringLiteral("Dravolin.tpl");
-const QString kCustomTemplate = QStringLiteral("custom.tpl");
 const QString kActivitiesFolder = QStringLiteral("Activities");
 
 // Everything read from content/, checked before anything is written.
@@ -120,10 +119,10 @@ Recordings recordSubjects(const Content& content, const BuildOptions& options, B
 
 void writeTemplates(OutputFolder& out, const Content& content)
 {
-    out.make(kTemplateStore, content.templateContent.sources, [&](const QString& path) {
+    out.make(schema::kTemplateStoreFile, content.templateContent.sources, [&](const QString& path) {
         buildStore(path, [&](platform::Store& store) { fillTemplateStore(store, content.templateContent); });
     });
-    out.make(kCustomTemplate, {}, [](const QString& path) {
+    out.make(schema::kCustomTemplateFile, {}, [](const QString& path) {
         buildStore(path, [](platform::Store& store) { fillCustomStore(store, {}); });
     });
     out.make(content.offlinePage, {content.offlinePageSource}, [&](const QString& path) {

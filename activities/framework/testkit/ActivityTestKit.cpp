@@ -5,6 +5,7 @@
 #include "common/studylist/StudyListFile.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
+#include "common/schema/StoreFiles.h"
 
 #include "TestEnvironment.h"
 
@@ -109,9 +110,9 @@ Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const 
 
 QString makeUserStore(const QString& folder)
 {
-    const QString path = folder + QStringLiteral("Users.dat");
+    const QString path = folder + schema::kUserStoreFile;
     QFile::remove(path);
-    if (!QFile::copy(testsupport::programDir() + QStringLiteral("/Dravolin.tpl"), path))
+    if (!QFile::copy(testsupport::programDir() + "/" + schema::kTemplateStoreFile, path))
         throw std::runtime_error("the built template could not be copied to " + path.toStdString());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;

@@ -1,6 +1,7 @@
 #include "main/core/app/frmMain.h"
 
 #include "common/edition/Editions.h"
+#include "common/schema/StoreFiles.h"
 #include "dvl_version.h"
 #include "main/core/shared/Online.h"
 #include "main/core/shared/TempPath.h"
@@ -70,7 +71,7 @@ frmMain::~frmMain()
 // The template store holds the captions and is the file new user stores copy.
 QString frmMain::templatePath() const
 {
-    return programDir_ + users::kUserTemplateName;
+    return programDir_ + schema::kTemplateStoreFile;
 }
 
 void frmMain::Form_Load()

@@ -3,6 +3,7 @@
 // the window's pointer rules.
 #include "main/core/app/frmMain.h"
 
+#include "common/schema/StoreFiles.h"
 #include "main/core/launch/HandoffPlace.h"
 #include "main/core/shared/Wait.h"
 #include "main/core/startup/ErrorTrap.h"
@@ -28,7 +29,7 @@ constexpr int kEditorWaitBoxTwips = 1800;
 
 void frmMain::btnAdmin_Click()
 {
-    frmAdmin admin({modMain.gDataDir + users::kUserStoreName, modMain.gCaptions, modMain.gProductTitle,
+    frmAdmin admin({modMain.gDataDir + schema::kUserStoreFile, modMain.gCaptions, modMain.gProductTitle,
                     [] { launch::Delete_Handoff_Files(); }},
                    this);
     admin.exec();

@@ -5,7 +5,7 @@
 #include "main/core/shared/Sound.h"
 #include "main/core/subjects/view/SubjectTreeWidget.h"
 #include "main/core/windows/OpenWebPage.h"
-#include "main/users/windows/UserWindowKit.h"
+#include "main/core/windows/DialogKit.h"
 #include "platform/net/Browser.h"
 #include "platform/ui/PlaceControl.h"
 #include "platform/ui/PlainLabel.h"
@@ -102,8 +102,8 @@ void frmMain::buildControls()
     btnAdmin->setIconSize(twipsToPixels(QSize(300, 300)));
     btnAdmin->setAccessibleName(QStringLiteral("Administrator"));
     btnAdmin->setEnabled(false);  // the administrator's sign-in enables it
-    users::playClickOnPress(*btnChangeUser);
-    users::playClickOnPress(*btnAdmin);
+    windows::playClickOnPress(*btnChangeUser);
+    windows::playClickOnPress(*btnAdmin);
     connect(btnChangeUser, &QPushButton::clicked, this, [this] { btnChangeUser_Click(); });
     connect(btnAdmin, &QPushButton::clicked, this, [this] { btnAdmin_Click(); });
     connect(btnCreateVirtualSubjects, &QPushButton::clicked, this, [this] { btnCreateVirtualSubjects_Click(); });

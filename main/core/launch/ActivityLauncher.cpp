@@ -1,12 +1,12 @@
 #include "main/core/launch/ActivityLauncher.h"
 
+#include "common/schema/StoreFiles.h"
 #include "common/studylist/HandoffFiles.h"
 #include "common/studylist/StudyListFile.h"
 #include "main/core/shared/FileExists.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/subjects/SubjectCheck.h"
 #include "main/core/subjects/tree/BusyWindow.h"
-#include "main/users/store/UserStoreLoader.h"
 #include "platform/process/Process.h"
 
 #include <QDir>
@@ -174,7 +174,7 @@ bool ActivityLauncher::Write_Handoff_File()
     list.targetLanguage = modMain.gTargetLanguage;
     list.userName = modMain.gUserName;
     list.subjectTitle = selected ? selected->text : QString();
-    list.userStorePath = modMain.gDataDir + users::kUserStoreName;
+    list.userStorePath = modMain.gDataDir + schema::kUserStoreFile;
     if (list.phraseCount() > modMain.gPhraseCount) list.phrases.resize(std::max(modMain.gPhraseCount, 0));
 
     const studylist::WriteResult written = studylist::write(place_.studyListFile(), list);

@@ -1,6 +1,7 @@
 // The store files themselves: naming, listing, creating, renaming, deleting.
 #include "main/editor/customstore/CustomStoreLibrary.h"
 
+#include "common/schema/StoreFiles.h"
 #include "main/core/subjects/SubjectFiles.h"
 #include "main/editor/customstore/StoreNames.h"
 #include "platform/files/FileCopy.h"
@@ -14,7 +15,6 @@
 namespace customstore {
 
 namespace {
-const QString kTemplateFile = QStringLiteral("custom.tpl");
 
 subjects::SubjectSettings listingSettings(const CustomStoreSettings& settings)
 {
@@ -96,7 +96,7 @@ Result<QString> CustomStoreLibrary::newStore(const QString& folderName)
     if (const caption::Row refusal = folderNameRefusal(folderName)) return refuse<QString>(refusal);
     const QString file = storeFileName(folderName);
     try {
-        platform::copyFile(settings_.programDir + kTemplateFile, settings_.customSubjectsDir + file);
+        platform::copyFile(settings_.programDir + schema::kCustomTemplateFile, settings_.customSubjectsDir + file);
     } catch (const platform::FileError& error) {
         return fileRefusalOrFailure(error);
     }

@@ -4,7 +4,7 @@
 #include "main/core/windows/WindowPictures.h"
 #include "main/editor/phrase/PhraseCorrection.h"
 #include "main/editor/phrase/TypedLengthLimit.h"
-#include "main/users/windows/UserWindowKit.h"
+#include "main/core/windows/DialogKit.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using users::makeLabel;
-using users::placeControl;
+using windows::makeLabel;
+using windows::placeControl;
 
 namespace {
 
@@ -37,7 +37,7 @@ frmEdit::frmEdit(PhraseDialogSetup setup, QWidget* parent)
 void frmEdit::buildControls()
 {
     setFixedSize(platform::ui::twipsToPixels(kClientTwips));
-    users::applyUserWindowStyle(*this);
+    windows::applyDialogStyle(*this);
     setStyleSheet(styleSheet() + QStringLiteral("QLineEdit#txtPhrase { background: %1; }")
                                      .arg(platform::ui::colorFromNumber(kPhraseBoxColour).name()));
 
@@ -55,7 +55,7 @@ void frmEdit::buildControls()
     lblPhrase_->setBuddy(txtPhrase_);
     lblTranslation_->setBuddy(txtTranslation_);
     Label1_->setBuddy(txtTranslation2_);
-    for (QPushButton* button : {btnOK_, btnCancel_}) users::playClickOnPress(*button);
+    for (QPushButton* button : {btnOK_, btnCancel_}) windows::playClickOnPress(*button);
     connect(btnOK_, &QPushButton::clicked, this, &frmEdit::btnOK_Click);
     connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
 }

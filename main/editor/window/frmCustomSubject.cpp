@@ -6,7 +6,7 @@
 #include "main/core/windows/WindowPictures.h"
 #include "main/core/windows/SubjectWindowHooks.h"
 #include "main/editor/window/EditorTreeWidgets.h"
-#include "main/users/windows/UserWindowKit.h"
+#include "main/core/windows/DialogKit.h"
 #include "platform/ui/ScreenCentre.h"
 #include "platform/ui/Twips.h"
 
@@ -18,8 +18,8 @@
 #include <QSignalBlocker>
 
 using editor::NodeId;
-using users::makeLabel;
-using users::placeControl;
+using windows::makeLabel;
+using windows::placeControl;
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr QSize kClientTwips(11985, 8460);
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& twips)
 {
     auto* button = placeControl(new QPushButton(parent), name, twips);
-    users::playClickOnPress(*button);
+    windows::playClickOnPress(*button);
     return button;
 }
 
@@ -59,7 +59,7 @@ frmCustomSubject::~frmCustomSubject() = default;
 void frmCustomSubject::buildControls()
 {
     setFixedSize(platform::ui::twipsToPixels(kClientTwips));
-    users::applyUserWindowStyle(*this);
+    windows::applyDialogStyle(*this);
     const auto caption = [this](caption::Row row) { return setup_.settings.caption(row); };
     setWindowTitle(setup_.settings.productTitle + " - " + caption(caption::CreateCustomSubjects));
 
@@ -168,7 +168,7 @@ editor::EditorHooks frmCustomSubject::editorHooks()
     editor::EditorHooks hooks;
     hooks.startLabelEdit = [this](NodeId node) { TreeVirtual_->startLabelEdit(customItems_.itemFor(node)); };
     hooks.startReEditTimer = [this] { TimerEdit_.setEnabled(true); };
-    hooks.showMessageWindow = [this](const QString& text) { users::showMessageWindow(*this, text); };
+    hooks.showMessageWindow = [this](const QString& text) { windows::showMessageWindow(*this, text); };
     hooks.listen = [this](const subjects::NodeTag& phrase) {
         startup::runTrapped(
             QStringLiteral("Listen_to_Selected_Phrase"),

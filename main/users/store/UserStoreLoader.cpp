@@ -1,5 +1,6 @@
 #include "main/users/store/UserStoreLoader.h"
 
+#include "common/schema/StoreFiles.h"
 #include "main/users/store/SetAside.h"
 #include "main/users/store/UserRows.h"
 #include "main/users/store/UserStoreLayout.h"
@@ -13,8 +14,6 @@
 
 namespace users {
 
-const QString kUserStoreName = QStringLiteral("Users.dat");
-const QString kUserTemplateName = QStringLiteral("Dravolin.tpl");
 
 namespace {
 
@@ -113,8 +112,8 @@ LoadResult notAUserStore(const QString& path, const QString& templatePath, bool 
 LoadResult loadUsers(const QString& dataFolder, const QString& programFolder,
                      const LoadOptions& options)
 {
-    const QString path = dataFolder + kUserStoreName;
-    const QString templatePath = programFolder + kUserTemplateName;
+    const QString path = dataFolder + schema::kUserStoreFile;
+    const QString templatePath = programFolder + schema::kTemplateStoreFile;
     bool created = false;
     if (!platform::fileExists(path)) {
         const TemplateCopy copy = copyTemplate(templatePath, path);

@@ -9,10 +9,6 @@
 
 namespace users {
 
-// The user store's file name in the data folder, and the template it is made from.
-extern const QString kUserStoreName;      // "Users.dat"
-extern const QString kUserTemplateName;   // "Dravolin.tpl"
-
 enum class LoadOutcome {
     Opened,        // the store was there and was read
     Created,       // there was no store: a fresh copy of the template was made

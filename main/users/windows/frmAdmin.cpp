@@ -6,7 +6,7 @@
 #include "main/users/store/UserRecord.h"
 #include "main/users/store/UserStoreDeletion.h"
 #include "main/users/windows/FaceIcons.h"
-#include "main/users/windows/UserWindowKit.h"
+#include "main/core/windows/DialogKit.h"
 #include "platform/store/Store.h"
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/MessageBox.h"
@@ -24,6 +24,7 @@
 #include <exception>
 
 using namespace users;
+using namespace windows;
 using platform::ui::twipsToPixels;
 using platform::ui::twipsToPixelsX;
 using scoreviews::View;
@@ -64,7 +65,7 @@ frmAdmin::frmAdmin(AdminSetup setup, QWidget* parent)
 void frmAdmin::buildControls()
 {
     setFixedSize(twipsToPixels(kClientTwips));
-    applyUserWindowStyle(*this);
+    applyDialogStyle(*this);
     setStyleSheet(styleSheet() + QString::fromUtf8(kStyle));
 
     lblView_ = makeLabel(this, "lblView", {240, 210, 1860, 390});

@@ -6,7 +6,7 @@
 #include "main/users/store/PasswordHash.h"
 #include "main/users/windows/SignInTexts.h"
 #include "main/users/windows/UserList.h"
-#include "main/users/windows/UserWindowKit.h"
+#include "main/core/windows/DialogKit.h"
 #include "main/users/windows/frmNewUser.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlainLabel.h"
@@ -20,6 +20,7 @@
 #include <exception>
 
 using namespace users;
+using namespace windows;
 
 namespace {
 
@@ -42,7 +43,7 @@ frmLogin::frmLogin(SignInSetup setup, SignInTarget& target, QWidget* parent)
 void frmLogin::buildControls()
 {
     setFixedSize(platform::ui::twipsToPixels(kClientTwips));
-    applyUserWindowStyle(*this);
+    applyDialogStyle(*this);
 
     lblInstructions_ = makeLabel(this, "lblInstructions", {300, 180, 6000, 600});
     platform::ui::setFontPoints(lblInstructions_, 10);

@@ -3,7 +3,7 @@
 #include "main/core/shared/TileBackground.h"
 #include "main/core/windows/WindowPictures.h"
 #include "main/users/windows/FaceIcons.h"
-#include "main/users/windows/UserWindowKit.h"
+#include "main/core/windows/DialogKit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 
@@ -17,6 +17,7 @@
 #include <exception>
 
 using namespace users;
+using namespace windows;
 
 namespace {
 
@@ -49,7 +50,7 @@ frmNewUser::frmNewUser(ProfileDialogSetup setup, QWidget* parent)
 void frmNewUser::buildControls()
 {
     setFixedSize(platform::ui::twipsToPixels(kClientTwips));
-    applyUserWindowStyle(*this);
+    applyDialogStyle(*this);
 
     lblfirst_ = makeLabel(this, "lblfirst", {300, 240, 2100, 480});
     txtFirst_ = makeBox(this, "txtFirst", {2520, 300, 3480, 360}, false);

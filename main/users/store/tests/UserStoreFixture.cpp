@@ -1,6 +1,7 @@
 #include "UserStoreFixture.h"
 
 #include "TestEnvironment.h"
+#include "common/schema/StoreFiles.h"
 #include "platform/files/FileCopy.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
@@ -10,7 +11,7 @@ namespace users::testing {
 QString makeProgramFolder(const QString& name)
 {
     const QString folder = testsupport::makeFolder(name);
-    platform::Store store = platform::Store::create(folder + kUserTemplateName);
+    platform::Store store = platform::Store::create(folder + schema::kTemplateStoreFile);
     schema::createTemplateStore(store);
     return folder;
 }
@@ -19,7 +20,7 @@ QString makeDataFolderWithStore(const QString& name)
 {
     const QString program = makeProgramFolder(name + QStringLiteral("-program"));
     const QString data = testsupport::makeFolder(name);
-    platform::copyFile(program + kUserTemplateName, data + kUserStoreName);
+    platform::copyFile(program + schema::kTemplateStoreFile, data + schema::kUserStoreFile);
     return data;
 }
 

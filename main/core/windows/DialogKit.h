@@ -9,8 +9,9 @@ class QAbstractButton;
 class QLabel;
 class QWidget;
 
-// What the sign-in window and the profile dialog do alike.
-namespace users {
+// What the main program's dialogs (sign-in, profiles, results, the editor and
+// the phrase dialog) do alike.
+namespace windows {
 
 // Pressing and releasing the button each play the program's "click" sound
 // asynchronously.
@@ -25,7 +26,7 @@ using platform::ui::placeControl;
 // A plain-text label at a place in twips, its text centred on its height.
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& twips);
 
-// The look both windows share: white rounded buttons and boxes on the tiled background.
-void applyUserWindowStyle(QWidget& window);
+// The look the dialogs share: white rounded buttons and boxes on the tiled background.
+void applyDialogStyle(QWidget& window);
 
-}  // namespace users
+}  // namespace windows

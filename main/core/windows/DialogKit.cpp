@@ -1,13 +1,12 @@
-#include "main/users/windows/UserWindowKit.h"
+#include "main/core/windows/DialogKit.h"
 
 #include "main/core/shared/Sound.h"
 #include "main/core/windows/frmMsgBox.h"
-
 #include "platform/ui/PlainLabel.h"
 
 #include <QAbstractButton>
 
-namespace users {
+namespace windows {
 namespace {
 
 constexpr char kStyle[] = R"css(
@@ -57,6 +56,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& twips)
     return label;
 }
 
-void applyUserWindowStyle(QWidget& window) { window.setStyleSheet(QString::fromUtf8(kStyle)); }
+void applyDialogStyle(QWidget& window) { window.setStyleSheet(QString::fromUtf8(kStyle)); }
 
-}  // namespace users
+}  // namespace windows
