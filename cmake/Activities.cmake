@@ -97,6 +97,7 @@ function(dvl_add_activity program)
   target_compile_definitions(${program} PRIVATE ${program_definitions})
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${DVL_ACTIVITIES_DIR}")
   install(TARGETS ${program} RUNTIME DESTINATION Lessondesk/Activities)
+  set_property(GLOBAL APPEND PROPERTY DVL_ACTIVITY_PROGRAMS ${program})
 
   # Its tests.
   if(arg_RULES_TESTS)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up of ./run and ./test: installs the Debian packages that are missing
 # (only that step runs as root), then configures and builds into build/.
+# Arguments name the build targets; none builds everything (programs, content,
+# tests, probes and benchmarks).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,4 +18,6 @@ packages=(
 
 jobs="$(nproc 2>/dev/null || echo 4)"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE="${DVL_BUILD_TYPE:-RelWithDebInfo}" ${DVL_CMAKE_ARGS:-} < /dev/null
-cmake --build "$build" -j "$jobs" < /dev/null
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$build" -j "$jobs" "${targets[@]}" < /dev/null
