@@ -160,8 +160,7 @@ void frmGridhunt::beforeInstructions()
 void frmGridhunt::buildGrid()
 {
     std::vector<GridhuntPhrase> phrases;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& phrase = mPhrases.at(static_cast<std::size_t>(i));
+    for (const activity::ActivityPhrase& phrase : this->phrases()) {
         phrases.push_back({platform::ui::ucase(phrase.text1), platform::ui::ucase(phrase.text2)});
     }
     game_ = std::make_unique<GridhuntGame>(std::move(phrases), random_);
@@ -234,7 +233,7 @@ void frmGridhunt::showFound(int phrase)
     font.setStrikeOut(true);
     label->setFont(font);
     shared::Play_Wave_Resource(QStringLiteral("correctbeep"), shared::kSoundSync);
-    shared::Play_Sound_File(mPhrases.at(static_cast<std::size_t>(phrase)).sound, shared::kSoundSync);
+    shared::Play_Sound_File(phraseAt(phrase - 1).sound, shared::kSoundSync);
 }
 
 void frmGridhunt::showCells()
