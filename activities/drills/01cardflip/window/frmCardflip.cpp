@@ -199,12 +199,12 @@ void frmCardflip::btnFrontBack_Click()
 
 void frmCardflip::btnSayPhrase_Click()
 {
-    if (deck_->cardIndex() == 0) {
+    if (!deck_->cardIndex()) {
         platform::ui::showMessage(QStringLiteral("Click on arrows first to show the first phrase!"),
                                   platform::ui::MessageIcon::None, platform::ui::MessageButtons::Ok, {}, this);
         return;
     }
-    shared::Play_Sound_File(phraseAt(deck_->cardIndex() - 1).sound, shared::kSoundAsync);
+    shared::Play_Sound_File(phraseAt(*deck_->cardIndex()).sound, shared::kSoundAsync);
 }
 
 void frmCardflip::Command1_Click()
@@ -280,7 +280,7 @@ void frmCardflip::perform(AutoAction action)
         shared::Play_Wave_Resource(QStringLiteral("flashcard"), shared::kSoundAsync);
         break;
     case AutoAction::PlayPhrase:
-        shared::Play_Sound_File(phraseAt(deck_->cardIndex() - 1).sound, shared::kSoundSync);
+        shared::Play_Sound_File(phraseAt(*deck_->cardIndex()).sound, shared::kSoundSync);
         break;
     case AutoAction::Turn:
         btnFrontBack_Click();
