@@ -246,7 +246,7 @@ void frmStudybook::playPhrase()
         return;
     // Nothing plays once every phrase is answered: there is no phrase past the end.
     if (const std::optional<int> position = game_->phraseToPlay())
-        shared::Play_Sound_File(phraseAt(*position - 1).sound, shared::kSoundSync);
+        shared::Play_Sound_File(phraseAt(*position).sound, shared::kSoundSync);
 }
 
 void frmStudybook::lblHearAgain_Click()
