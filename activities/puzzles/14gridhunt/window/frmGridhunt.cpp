@@ -128,7 +128,7 @@ void frmGridhunt::createList()
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPointSize(9);
-    for (int entry = 1; entry <= kListEntries; ++entry) {
+    for (int entry = 0; entry < kListEntries; ++entry) {
         auto* label = new HuntLabel(this);
         label->setObjectName(QStringLiteral("lblPhrase_%1").arg(entry));
         label->setGeometry(pixels(layout::listBox(entry)));
@@ -166,7 +166,7 @@ void frmGridhunt::buildGrid()
     game_ = std::make_unique<GridhuntGame>(std::move(phrases), random_);
     for (int cell = 1; cell <= kCells; ++cell)
         lblLetter(cell)->setText(QString(game_->grid().symbol(cell)));
-    for (int entry = 1; entry <= kListEntries && entry <= game_->phraseCount(); ++entry) {
+    for (int entry = 0; entry < kListEntries && entry < game_->phraseCount(); ++entry) {
         HuntLabel* label = lblPhrase(entry);
         label->setText(game_->listText(entry, mCaptions(kTooLongCaption)));
         if (!game_->placement(entry).placed)
@@ -233,7 +233,7 @@ void frmGridhunt::showFound(int phrase)
     font.setStrikeOut(true);
     label->setFont(font);
     shared::Play_Wave_Resource(QStringLiteral("correctbeep"), shared::kSoundSync);
-    shared::Play_Sound_File(phraseAt(phrase - 1).sound, shared::kSoundSync);
+    shared::Play_Sound_File(phraseAt(phrase).sound, shared::kSoundSync);
 }
 
 void frmGridhunt::showCells()
@@ -254,13 +254,13 @@ void frmGridhunt::showCells()
 
 void frmGridhunt::lblPhrase_MouseDown(int entry)
 {
-    if (game_ && entry <= game_->phraseCount())
+    if (game_ && entry < game_->phraseCount())
         lblPhrase(entry)->setText(game_->translationText(entry));
 }
 
 void frmGridhunt::lblPhrase_MouseUp(int entry)
 {
-    if (game_ && entry <= game_->phraseCount())
+    if (game_ && entry < game_->phraseCount())
         lblPhrase(entry)->setText(game_->listText(entry, mCaptions(kTooLongCaption)));
 }
 
