@@ -7,23 +7,25 @@
 
 #include <QString>
 
-#include <array>
+#include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace activity {
-
-inline constexpr int kPhraseSlots = 12;  // slots 1..12; the study list holds at most 10
 
 struct ActivityPhrase {
     QString text1;   // the phrase in the language being learnt
     QString text2;   // its translation
     QString text3;   // the second translation, often empty
     QString sound;   // full path of the activity's own copy of its sound (may not exist)
-    int number = 0;  // its position in the list, 1 to mPhraseCount
+    int number = 0;  // its position in the list as files and rows show it: 1 to mPhraseCount
 
     bool operator==(const ActivityPhrase&) const = default;
 };
 
-struct ActivityStudy {
+class ActivityStudy {
+public:
     QString mProgramCode;        // the edition's program code, e.g. "dvlfre"
     QString mProductTitle;       // first part of the window caption
     QString mInterfaceLanguage;  // "English" or "Spanish": the caption column
@@ -32,9 +34,23 @@ struct ActivityStudy {
     QString mSubject;            // the subject's title, shown and stored with scores
     int mPhraseCount = 0;        // 1 to 10 once loaded
     QString mUserStore;          // full path of Users.dat
-    // Slots 1..mPhraseCount hold the phrases in list order; slot 0 stays empty.
-    std::array<ActivityPhrase, kPhraseSlots + 1> mPhrases{};
     activityconfig::Captions mCaptions;  // mCaptions(k) is caption k
+
+    // The phrases in list order, counted from 0: phrases()[i].number is i + 1.
+    std::span<const ActivityPhrase> phrases() const { return mPhrases; }
+    // Phrase index of phrases(); an index outside the list throws std::out_of_range.
+    const ActivityPhrase& phraseAt(int index) const { return mPhrases.at(static_cast<std::size_t>(index)); }
+
+protected:
+    // Replaces the phrases; mPhraseCount follows them.
+    void setPhrases(std::vector<ActivityPhrase> phrases)
+    {
+        mPhrases = std::move(phrases);
+        mPhraseCount = static_cast<int>(mPhrases.size());
+    }
+
+private:
+    std::vector<ActivityPhrase> mPhrases;
 };
 
 }  // namespace activity

@@ -109,13 +109,11 @@ bool ActivityWindow::readStudyList(const QStringList& arguments)
     mUserName = list.userName;
     mSubject = list.subjectTitle;
     mUserStore = list.userStorePath;
-    mPhraseCount = list.phraseCount();
-    mPhrases = {};
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const studylist::StudyPhrase& phrase = list.phrases[static_cast<std::size_t>(i - 1)];
-        mPhrases[static_cast<std::size_t>(i)] =
-            ActivityPhrase{phrase.phrase, phrase.translation, phrase.translation2, phrase.soundPath, i};
-    }
+    std::vector<ActivityPhrase> phrases;
+    for (const studylist::StudyPhrase& phrase : list.phrases)
+        phrases.push_back(ActivityPhrase{phrase.phrase, phrase.translation, phrase.translation2, phrase.soundPath,
+                                         static_cast<int>(phrases.size()) + 1});
+    setPhrases(std::move(phrases));
     copiesMade_ = true;
     return true;
 }

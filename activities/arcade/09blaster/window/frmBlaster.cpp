@@ -158,8 +158,8 @@ void frmBlaster::setUpActivity()
 void frmBlaster::startGame()
 {
     std::vector<QString> phrases;
-    for (int slot = 1; slot <= mPhraseCount; ++slot)
-        phrases.push_back(platform::ui::ucase(mPhrases[std::size_t(slot)].text1));
+    for (const activity::ActivityPhrase& phrase : this->phrases())
+        phrases.push_back(platform::ui::ucase(phrase.text1));
     game_ = std::make_unique<BlasterGame>(std::move(phrases), art_.pictures(), random_);
     game_->startGame();
     lblScore_->setText(QStringLiteral("0"));
@@ -293,8 +293,7 @@ void frmBlaster::playEvents()
 
 void frmBlaster::showRound()
 {
-    const int slot = game_->currentPhrase() + 1;
-    lblTranslation_->setText(mPhrases[std::size_t(slot)].text2);
+    lblTranslation_->setText(phraseAt(game_->currentPhrase()).text2);
     lblPhrase_->setText(game_->shownPhrase());
     roundTimers(game_->phase() == BlasterPhase::Playing);
     TimerUpdate_->setEnabled(true);
@@ -320,7 +319,7 @@ void frmBlaster::Complete_Phrase()
         shared::Wait(kPhrasePauseSeconds);
         if (!running())
             return;
-        shared::Play_Sound_File(mPhrases[std::size_t(game_->currentPhrase() + 1)].sound, shared::kSoundSync);
+        shared::Play_Sound_File(phraseAt(game_->currentPhrase()).sound, shared::kSoundSync);
         if (!running())
             return;
         game_->nextPhrase();

@@ -56,7 +56,7 @@ void SnakeGame::newGame()
     score_ = 0;
     lives_ = kLives;
     position_ = 1;
-    current_ = 0;
+    current_ = -1;
     direction_ = Direction::Down;
     won_ = false;
     crashed_ = false;
@@ -95,7 +95,7 @@ bool SnakeGame::isTarget(QChar c) const
 
 const QString& SnakeGame::currentText() const
 {
-    return phrases_.at(current_ - 1).text;
+    return phrases_.at(static_cast<std::size_t>(current_)).text;
 }
 
 bool SnakeGame::phraseFinished() const
@@ -117,15 +117,15 @@ void SnakeGame::startPhrase(int index)
     current_ = index;
     position_ = 1;
     phraseLine_.clear();
-    if (current_ > phraseCount()) {
+    if (current_ >= phraseCount()) {
         translation_.clear();
         return;
     }
-    translation_ = phrases_.at(current_ - 1).translation;
+    translation_ = phrases_.at(static_cast<std::size_t>(current_)).translation;
     passOverUnshown();
 }
 
-bool SnakeGame::targetsAfter(int index) const
+bool SnakeGame::targetsFrom(int index) const
 {
     for (int i = index; i < phraseCount(); ++i) {
         for (QChar c : phrases_.at(i).text) {
@@ -142,9 +142,9 @@ void SnakeGame::placeNextLetter()
         targetPoint_ = randomPoint();
     } while (letterOnSnake());
     // Phrases with nothing left to eat (finished, empty or all blanks) are passed over.
-    while (current_ == 0 || (current_ <= phraseCount() && phraseFinished()))
+    while (current_ < 0 || (current_ < phraseCount() && phraseFinished()))
         startPhrase(current_ + 1);
-    if (current_ > phraseCount()) {
+    if (current_ >= phraseCount()) {
         hasTarget_ = false;
         won_ = true;
         return;
@@ -195,7 +195,7 @@ TickOutcome SnakeGame::tick()
         if (phraseFinished()) {
             outcome.phraseDone = true;
             score_ += kPhraseBonus;
-            if (!targetsAfter(current_)) {
+            if (!targetsFrom(current_ + 1)) {
                 // The last phrase: the game is over before anything else can happen.
                 outcome.won = true;
                 won_ = true;

@@ -121,6 +121,7 @@ public:
     int score() const { return score_; }
     int lives() const { return lives_; }
     int phraseCount() const { return static_cast<int>(phrases_.size()); }
+    // The phrase being eaten, counted from 0.
     int currentPhrase() const { return current_; }
     int position() const { return position_; }
 
@@ -155,7 +156,8 @@ private:
     bool phraseFinished() const;
     void startPhrase(int index);
     void passOverUnshown();
-    bool targetsAfter(int index) const;
+    // A letter to eat in phrase index or a later one.
+    bool targetsFrom(int index) const;
 
     std::vector<SnakePhrase> phrases_;
     int boardWidth_;
@@ -170,7 +172,7 @@ private:
     int pointsPerCharacter_ = 15;
     int score_ = 0;
     int lives_ = kLives;
-    int current_ = 0;
+    int current_ = -1;  // none before the game's first letter
     int position_ = 1;
     bool hasTarget_ = false;
     QChar target_;

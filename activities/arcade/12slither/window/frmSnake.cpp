@@ -137,8 +137,7 @@ void frmSnake::setLifeMark(int index, bool lost)
 void frmSnake::afterStudyList()
 {
     std::vector<SnakePhrase> phrases;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& phrase = mPhrases.at(static_cast<std::size_t>(i));
+    for (const activity::ActivityPhrase& phrase : this->phrases()) {
         phrases.push_back({platform::ui::ucase(phrase.text1), platform::ui::ucase(phrase.text2)});
     }
     game_ = std::make_unique<SnakeGame>(std::move(phrases), kBoardWidth, kBoardHeight, random_,

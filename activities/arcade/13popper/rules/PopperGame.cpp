@@ -20,7 +20,7 @@ PopperGame::PopperGame(QList<PopperPhrase> phrases, platform::RandomSource rando
 
 void PopperGame::Start_Game()
 {
-    phraseNumber_ = 1;
+    phraseIndex_ = 0;
     if (phrases_.isEmpty()) {
         state_ = State::Finished;
         return;
@@ -32,9 +32,9 @@ void PopperGame::Start_Game()
 const QString& PopperGame::translation() const
 {
     static const QString none;
-    if (phraseNumber_ < 1 || phraseNumber_ > phrases_.size())
+    if (phraseIndex_ < 0 || phraseIndex_ >= phrases_.size())
         return none;
-    return phrases_[phraseNumber_ - 1].translation;
+    return phrases_[phraseIndex_].translation;
 }
 
 bool PopperGame::takeRemoveWordsRequest()
@@ -49,7 +49,7 @@ QList<Sound> PopperGame::takeSounds()
 
 void PopperGame::Lay_Out_Phrase()
 {
-    const QStringList texts = phraseWords(phrases_[phraseNumber_ - 1].phrase);
+    const QStringList texts = phraseWords(phrases_[phraseIndex_].phrase);
     words_.clear();
     for (qsizetype i = 0; i < texts.size(); ++i) {
         FallingWord word;
@@ -209,11 +209,11 @@ void PopperGame::endPhraseIfDone()
 {
     if (nextWord_ <= lastWord())
         return;
-    ++phraseNumber_;
-    if (phraseNumber_ <= phraseCount()) {
+    ++phraseIndex_;
+    if (phraseIndex_ < phraseCount()) {
         Lay_Out_Phrase();
     } else {
-        phraseNumber_ = phraseCount();
+        phraseIndex_ = phraseCount() - 1;
         state_ = State::Finished;
         computerActive_ = false;
     }

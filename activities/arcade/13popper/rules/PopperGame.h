@@ -72,7 +72,7 @@ public:
     // start until it is shot.
     bool computerActive() const { return computerActive_; }
     // Milliseconds between the computer's decisions in this phrase.
-    int computerInterval() const { return decisionInterval(phraseCount(), phraseNumber_); }
+    int computerInterval() const { return decisionInterval(phraseCount(), phraseNumber()); }
     // 75 ms for the last phrase and 75 ms more for every phrase still to come.
     static int decisionInterval(int phraseCount, int phraseNumber) { return (phraseCount - phraseNumber) * 75 + 75; }
     // How many times a phrase was laid out (the window restarts the computer's
@@ -83,7 +83,8 @@ public:
     // The sounds of the steps so far, oldest first; cleared by the call.
     QList<Sound> takeSounds();
 
-    int phraseNumber() const { return phraseNumber_; }
+    // The number of the phrase in play, 1 to phraseCount(): it sets the pace.
+    int phraseNumber() const { return phraseIndex_ + 1; }
     int phraseCount() const { return int(phrases_.size()); }
     const QString& translation() const;
     const QString& phraseLine() const { return phraseLine_; }
@@ -91,7 +92,7 @@ public:
     int nextWord() const { return nextWord_; }
     int lastWord() const { return int(words_.size()) - 1; }
     std::int64_t score(Side side) const { return scores_[int(side)]; }
-    int bulletSpeed() const { return 2 * phraseNumber_ + 150; }
+    int bulletSpeed() const { return 2 * phraseNumber() + 150; }
 
     const layout::Piece& learner() const { return learner_; }
     const layout::Piece& computer() const { return computer_; }
@@ -130,7 +131,7 @@ private:
     platform::RandomSource random_;
 
     State state_ = State::Ready;
-    int phraseNumber_ = 1;
+    int phraseIndex_ = 0;  // the phrase in play, counted from 0
     int nextWord_ = 0;
     int layouts_ = 0;
     QList<FallingWord> words_;

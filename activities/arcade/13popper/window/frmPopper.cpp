@@ -114,8 +114,8 @@ void frmPopper::startGame()
     lblPlayer1_->setText(mUserName);
     lblPlayer2_->setText(mCaptions(kComputerName));
     QList<PopperPhrase> phrases;
-    for (int i = 1; i <= mPhraseCount; ++i)
-        phrases.append({mPhrases[std::size_t(i)].text1, mPhrases[std::size_t(i)].text2});
+    for (const activity::ActivityPhrase& phrase : this->phrases())
+        phrases.append({phrase.text1, phrase.text2});
     game_ = std::make_unique<PopperGame>(std::move(phrases), random_);
     picDesert_->setGame(game_.get());
     game_->Start_Game();

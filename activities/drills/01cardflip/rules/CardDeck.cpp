@@ -13,13 +13,13 @@ CardDeck::CardDeck(std::vector<FlashCard> cards) : cards_(std::move(cards))
 
 void CardDeck::next()
 {
-    index_ = index_ >= count() ? 1 : index_ + 1;
+    index_ = !index_ || *index_ + 1 >= count() ? 0 : *index_ + 1;
     startSlide(Slide::Forward);
 }
 
 void CardDeck::previous()
 {
-    index_ = index_ <= 1 ? count() : index_ - 1;
+    index_ = !index_ || *index_ == 0 ? count() - 1 : *index_ - 1;
     startSlide(Slide::Backward);
 }
 
@@ -41,7 +41,7 @@ SlideStep CardDeck::slideTick()
         // Only a card that came in from the left shows its second translation.
         text_ = wrapText(forward);
         left_ = forward ? kForwardReentry : kBackwardReentry;
-        counter_ = QStringLiteral("%1/%2").arg(index_).arg(count());
+        counter_ = QStringLiteral("%1/%2").arg(*index_ + 1).arg(count());
         wrapped_ = true;
         step.wrapped = true;
     } else {
@@ -57,7 +57,7 @@ SlideStep CardDeck::slideTick()
 
 QString CardDeck::wrapText(bool withSecondTranslation) const
 {
-    const FlashCard& card = cards_.at(index_ - 1);
+    const FlashCard& card = cards_.at(static_cast<std::size_t>(*index_));
     if (side_ == Side::Front)
         return card.phrase;
     if (withSecondTranslation && !card.translation2.isEmpty())
@@ -69,7 +69,7 @@ void CardDeck::turn()
 {
     if (!canTurn())
         return;
-    const FlashCard& card = cards_.at(index_ - 1);
+    const FlashCard& card = cards_.at(static_cast<std::size_t>(*index_));
     if (side_ == Side::Back) {
         side_ = Side::Front;
         text_ = card.phrase;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace cardflip {
@@ -50,8 +51,8 @@ public:
     explicit CardDeck(std::vector<FlashCard> cards);
 
     int count() const { return static_cast<int>(cards_.size()); }
-    // 0 before the first card, else 1..count().
-    int cardIndex() const { return index_; }
+    // The card shown, counted from 0; none before the first card.
+    std::optional<int> cardIndex() const { return index_; }
     Side side() const { return side_; }
     const QString& cardText() const { return text_; }
     std::uint32_t textColour() const { return colour_; }
@@ -60,7 +61,7 @@ public:
     int cardLeft() const { return left_; }
     Slide slide() const { return slide_; }
     // Turning makes sense only once a card is shown.
-    bool canTurn() const { return index_ > 0; }
+    bool canTurn() const { return index_.has_value(); }
 
     // The next card (after the last, the first) slides in from the left; a
     // backward slide in progress stops.
@@ -80,7 +81,7 @@ private:
     QString wrapText(bool withSecondTranslation) const;
 
     std::vector<FlashCard> cards_;
-    int index_ = 0;
+    std::optional<int> index_;
     Side side_ = Side::Front;
     QString text_;
     std::uint32_t colour_ = kFrontColour;

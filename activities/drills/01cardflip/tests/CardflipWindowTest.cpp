@@ -165,5 +165,5 @@ TEST_F(CardflipWindow, GoingBackToManualDuringAStepStopsIt)
     const QStringList heard = soundLines().mid(before);
     EXPECT_FALSE(heard.join("\n").contains("\tsync")) << heard.join("|").toStdString();
     EXPECT_FALSE(window->autoMode().stepRunning());
-    EXPECT_EQ(window->deck()->cardIndex(), 1);
+    EXPECT_EQ(window->deck()->cardIndex(), 0);
 }

@@ -142,8 +142,7 @@ void frmCardflip::createControls()
 bool frmCardflip::afterCaptions()
 {
     std::vector<FlashCard> cards;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& phrase = mPhrases[static_cast<std::size_t>(i)];
+    for (const activity::ActivityPhrase& phrase : phrases()) {
         cards.push_back(FlashCard{phrase.text1, phrase.text2, phrase.text3});
     }
     deck_ = std::make_unique<CardDeck>(std::move(cards));
@@ -200,12 +199,12 @@ void frmCardflip::btnFrontBack_Click()
 
 void frmCardflip::btnSayPhrase_Click()
 {
-    if (deck_->cardIndex() == 0) {
+    if (!deck_->cardIndex()) {
         platform::ui::showMessage(QStringLiteral("Click on arrows first to show the first phrase!"),
                                   platform::ui::MessageIcon::None, platform::ui::MessageButtons::Ok, {}, this);
         return;
     }
-    shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(deck_->cardIndex())].sound, shared::kSoundAsync);
+    shared::Play_Sound_File(phraseAt(*deck_->cardIndex()).sound, shared::kSoundAsync);
 }
 
 void frmCardflip::Command1_Click()
@@ -281,7 +280,7 @@ void frmCardflip::perform(AutoAction action)
         shared::Play_Wave_Resource(QStringLiteral("flashcard"), shared::kSoundAsync);
         break;
     case AutoAction::PlayPhrase:
-        shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(deck_->cardIndex())].sound, shared::kSoundSync);
+        shared::Play_Sound_File(phraseAt(*deck_->cardIndex()).sound, shared::kSoundSync);
         break;
     case AutoAction::Turn:
         btnFrontBack_Click();

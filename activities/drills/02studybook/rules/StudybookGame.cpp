@@ -31,7 +31,7 @@ const QString& StudybookGame::clockTick()
 
 void StudybookGame::Start_Round()
 {
-    position_ = 1;
+    position_ = 0;
     finished_ = false;
     shuffleTicks_ = 0;
     shuffling_ = true;
@@ -80,10 +80,10 @@ PickOutcome StudybookGame::pick(int index)
         ++position_;
         outcome.result = PickResult::Right;
     } else {
-        position_ = 1;
+        position_ = 0;
         outcome.result = PickResult::Wrong;
     }
-    if (position_ > phraseCount()) {
+    if (position_ >= phraseCount()) {
         clockTick();
         clockRunning_ = false;
         finished_ = true;
@@ -102,7 +102,7 @@ void StudybookGame::continueAfterPick()
 
 std::optional<int> StudybookGame::phraseToPlay() const
 {
-    if (position_ < 1 || position_ > phraseCount())
+    if (position_ < 0 || position_ >= phraseCount())
         return std::nullopt;
     return position_;
 }

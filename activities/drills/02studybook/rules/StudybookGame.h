@@ -72,7 +72,8 @@ public:
     StudybookGame(std::vector<QString> translations, RandomSource random, TimeOfDayClock clock);
 
     int phraseCount() const { return static_cast<int>(translations_.size()); }
-    const QString& translation(int position) const { return translations_.at(position - 1); }
+    // position: counted from 0, as every position here.
+    const QString& translation(int position) const { return translations_.at(static_cast<std::size_t>(position)); }
 
     // -- the clock --
     // Starts the clock at the present time of day (at start-up, before the
@@ -84,8 +85,8 @@ public:
     bool clockRunning() const { return clockRunning_; }
 
     // -- the round --
-    // Position 1, all phrases left, and the first shuffle starts. Picks are taken
-    // during this first shuffle and judged against phrase 1.
+    // Position 0, all phrases left, and the first shuffle starts. Picks are taken
+    // during this first shuffle and judged against the first phrase.
     void Start_Round();
     // The shuffle timer's tick: every label gets a random translation and colour;
     // on the last tick the labels turn black and Deal_Choices runs.
@@ -104,7 +105,7 @@ public:
     std::optional<int> phraseToPlay() const;
 
     int position() const { return position_; }
-    int phrasesLeft() const { return phraseCount() - position_ + 1; }
+    int phrasesLeft() const { return phraseCount() - position_; }
     bool shuffling() const { return shuffling_; }
     int shuffleTicks() const { return shuffleTicks_; }
     bool acceptsPicks() const { return acceptsPicks_; }
@@ -129,7 +130,7 @@ private:
     bool clockRunning_ = false;
 
     std::vector<ChoiceLabel> labels_;
-    int position_ = 1;
+    int position_ = 0;
     int shuffleTicks_ = 0;
     bool shuffling_ = false;
     bool acceptsPicks_ = false;

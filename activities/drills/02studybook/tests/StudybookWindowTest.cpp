@@ -166,7 +166,7 @@ TEST_F(StudybookWindow, PicksHoverAndHearAgainWaitForTheDeal)
     QTest::mouseClick(window->lblHearAgain(), Qt::LeftButton);
     QTest::mouseMove(window->lblPhrase(1));
     EXPECT_EQ(soundLines().size(), before) << "nothing plays between a pick and the next deal";
-    EXPECT_EQ(window->game()->position(), 2);
+    EXPECT_EQ(window->game()->position(), 1);
     shuffle();
 
     // The pointer colours one label blue; the window around them turns it black again.

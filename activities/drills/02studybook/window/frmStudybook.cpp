@@ -133,8 +133,8 @@ void frmStudybook::connectChoice(int index)
 void frmStudybook::afterStudyList()
 {
     std::vector<QString> translations;
-    for (int i = 1; i <= mPhraseCount; ++i)
-        translations.push_back(mPhrases[static_cast<std::size_t>(i)].text2);
+    for (const activity::ActivityPhrase& phrase : phrases())
+        translations.push_back(phrase.text2);
     game_ = std::make_unique<StudybookGame>(std::move(translations), random_, timeOfDayNow);
     // The window's height follows the list; the framework centres it once sized.
     setFixedSize(twipsToPixels(QSize(layout::kFormWidth, layout::formHeight(mPhraseCount))));
@@ -246,7 +246,7 @@ void frmStudybook::playPhrase()
         return;
     // Nothing plays once every phrase is answered: there is no phrase past the end.
     if (const std::optional<int> position = game_->phraseToPlay())
-        shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(*position)].sound, shared::kSoundSync);
+        shared::Play_Sound_File(phraseAt(*position).sound, shared::kSoundSync);
 }
 
 void frmStudybook::lblHearAgain_Click()

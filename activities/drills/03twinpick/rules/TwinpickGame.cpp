@@ -30,7 +30,7 @@ void TwinpickGame::New_Game()
     // random card among those still free, one draw per item.
     const std::vector<int> places = platform::drawPlaces(random_, cardCount());
     for (int item = 0; item < cardCount(); ++item)
-        cardAt(places[static_cast<std::size_t>(item)]) = Card{item % phraseCount_ + 1, item >= phraseCount_};
+        cardAt(places[static_cast<std::size_t>(item)]) = Card{item % phraseCount_, item >= phraseCount_};
 }
 
 bool TwinpickGame::press(int index)

@@ -43,7 +43,7 @@ enum class CardState {
 };
 
 struct Card {
-    int phrase = 0;            // the pair's mark: the phrase's place in the study list, 0 before the deal
+    int phrase = -1;           // the pair's mark: the phrase's place in the study list from 0, -1 before the deal
     bool translation = false;  // shows the translation rather than the phrase
     CardState state = CardState::FaceDown;
 };
@@ -90,7 +90,7 @@ public:
     bool press(int index);
     // One tick of the turning timer.
     TurnStep turnTick();
-    // After the pause: the phrase to speak (its place in the study list), if any.
+    // After the pause: the phrase to speak (its place in the study list, from 0), if any.
     std::optional<int> phraseToSay() const;
     // Judges the card just turned against the open one, if there is one.
     JudgeStep Judge_Pair();

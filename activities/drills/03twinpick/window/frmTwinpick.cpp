@@ -191,7 +191,7 @@ void frmTwinpick::New_Game()
                                                        twipsToPixels(layout::kFirstCard.size()));
     for (int index = 0; index < game_->cardCount(); ++index) {
         const Card& card = game_->card(index);
-        const activity::ActivityPhrase& phrase = mPhrases[static_cast<std::size_t>(card.phrase)];
+        const activity::ActivityPhrase& phrase = phraseAt(card.phrase);
         lblCard(index)->setText(card.translation ? phrase.text2 : phrase.text1);
         fitFaceText(*lblCard(index));
         imgCard(index)->setPictures(back);
@@ -241,7 +241,7 @@ void frmTwinpick::Timer4_Timer()
     if (!game_ || ending())
         return;
     if (const std::optional<int> phrase = game_->phraseToSay()) {
-        shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(*phrase)].sound, shared::kSoundSync);
+        shared::Play_Sound_File(phraseAt(*phrase).sound, shared::kSoundSync);
         if (ending())
             return;
     }

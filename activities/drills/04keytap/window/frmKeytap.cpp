@@ -102,8 +102,7 @@ QLabel* frmKeytap::labelAt(const std::vector<QLabel*>& labels, int row)
 std::vector<TypingPhrase> frmKeytap::studyPhrases() const
 {
     std::vector<TypingPhrase> phrases;
-    for (int k = 1; k <= mPhraseCount; ++k) {
-        const activity::ActivityPhrase& p = mPhrases[static_cast<std::size_t>(k)];
+    for (const activity::ActivityPhrase& p : this->phrases()) {
         phrases.push_back({p.text1, p.text2});
     }
     return phrases;

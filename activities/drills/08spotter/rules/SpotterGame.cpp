@@ -31,7 +31,7 @@ void SpotterGame::Deal_Choices()
     // phrase lands on exactly one card, with one draw per card.
     const std::vector<int> phrases = platform::drawPlaces(random_, cardCount());
     for (std::size_t card = 0; card < cards_.size(); ++card)
-        cards_[card] = Card{phrases[card] + 1, true};
+        cards_[card] = Card{phrases[card], true};
     remaining_ = cardCount();
     right_ = wrong_ = 0;
     target_ = -1;

@@ -45,12 +45,15 @@ public:
     // result no click is taken until Next_Target has drawn again.
     ClickResult click(int index);
 
-    // The phrase (1 to the phrase count) on card index; 0 before the deal.
+    // The phrase (its place in the study list, from 0) on card index; -1 before the deal.
     int phraseOnCard(int index) const { return cards_.at(static_cast<std::size_t>(index)).phrase; }
     bool cardShown(int index) const { return cards_.at(static_cast<std::size_t>(index)).shown; }
 
     int target() const { return target_; }
-    int targetPhrase() const { return target_ < 0 ? 0 : phraseOnCard(target_); }
+    std::optional<int> targetPhrase() const
+    {
+        return target_ < 0 ? std::nullopt : std::optional<int>(phraseOnCard(target_));
+    }
     bool awaitingClick() const { return awaitingClick_; }
     int remaining() const { return remaining_; }
     int rightCount() const { return right_; }
@@ -60,7 +63,7 @@ public:
 
 private:
     struct Card {
-        int phrase = 0;
+        int phrase = -1;
         bool shown = false;
     };
 

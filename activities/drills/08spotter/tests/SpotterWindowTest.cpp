@@ -32,7 +32,7 @@ protected:
         return -1;
     }
     void click(int card) { QTest::mouseClick(window->lblPhrase(card), Qt::LeftButton); }
-    QString targetSound() const { return "file\t" + copyPath(game().targetPhrase()) + "\tasync"; }
+    QString targetSound() const { return "file\t" + copyPath(game().targetPhrase().value() + 1) + "\tasync"; }
 
     std::unique_ptr<frmSpotter> window;
 };

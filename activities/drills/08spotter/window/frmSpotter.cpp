@@ -117,7 +117,7 @@ void frmSpotter::Deal_Choices()
         return;
     game_->Deal_Choices();
     for (int index = 0; index < game_->cardCount(); ++index) {
-        const QString& translation = mPhrases[static_cast<std::size_t>(game_->phraseOnCard(index))].text2;
+        const QString& translation = phraseAt(game_->phraseOnCard(index)).text2;
         SpotterCard* card = lblPhrase_[index];
         card->setCaption(QStringLiteral("\n") + translation);
     }
@@ -162,7 +162,7 @@ void frmSpotter::btnHearAgain_Click()
 
 void frmSpotter::playTarget()
 {
-    shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(game_->targetPhrase())].sound, shared::kSoundAsync);
+    shared::Play_Sound_File(phraseAt(game_->targetPhrase().value()).sound, shared::kSoundAsync);
 }
 
 void frmSpotter::showCounts()

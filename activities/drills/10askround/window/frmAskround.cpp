@@ -146,8 +146,7 @@ void frmAskround::setUpActivity()
 {
     using namespace layout;
     std::vector<QuizQuestion> questions;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& phrase = mPhrases[static_cast<std::size_t>(i)];
+    for (const activity::ActivityPhrase& phrase : phrases()) {
         questions.push_back(QuizQuestion{phrase.text1, phrase.text2});
     }
     sheet_ = std::make_unique<QuizSheet>(std::move(questions));

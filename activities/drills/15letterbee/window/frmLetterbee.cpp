@@ -154,8 +154,7 @@ void frmLetterbee::startGame() { New_Game(); }
 void frmLetterbee::New_Game()
 {
     std::vector<SpellingPhrase> phrases;
-    for (int k = 1; k <= mPhraseCount; ++k) {
-        const activity::ActivityPhrase& p = mPhrases[static_cast<std::size_t>(k)];
+    for (const activity::ActivityPhrase& p : this->phrases()) {
         phrases.push_back({p.text1, p.text2});
     }
     game_ = std::make_unique<SpellingGame>(std::move(phrases), alphabet_, random_);
@@ -281,7 +280,7 @@ void frmLetterbee::Finish_Phrase()
     shared::Wait(1);
     if (!stillThisPhrase())
         return;
-    shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(game_->phraseIndex() + 1)].sound, shared::kSoundSync);
+    shared::Play_Sound_File(phraseAt(game_->phraseIndex()).sound, shared::kSoundSync);
     if (!stillThisPhrase())
         return;
     shared::Wait(2);

@@ -123,8 +123,7 @@ void frmScramble::startGame() { New_Game(); }
 void frmScramble::New_Game()
 {
     std::vector<ScramblePhrase> phrases;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& p = mPhrases[static_cast<std::size_t>(i)];
+    for (const activity::ActivityPhrase& p : this->phrases()) {
         phrases.push_back({p.text1, p.text2});
     }
     game_ = std::make_unique<ScrambleGame>(std::move(phrases), random_);
@@ -285,8 +284,7 @@ void frmScramble::Check_Word_Right(std::uint64_t round)
     shared::Wait(1);
     if (!self || !running() || game_->round() != round)
         return;
-    const int index = game_->phraseIndex() + 1;
-    shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(index)].sound, shared::kSoundSync);
+    shared::Play_Sound_File(phraseAt(game_->phraseIndex()).sound, shared::kSoundSync);
     if (!self || !running() || game_->round() != round)
         return;
     syncCountdown();

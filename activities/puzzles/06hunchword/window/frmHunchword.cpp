@@ -162,8 +162,7 @@ void frmHunchword::createControls()
 void frmHunchword::setUpActivity()
 {
     std::vector<DuelPhrase> phrases;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& phrase = mPhrases[static_cast<std::size_t>(i)];
+    for (const activity::ActivityPhrase& phrase : this->phrases()) {
         phrases.push_back(DuelPhrase{phrase.text1, phrase.text2});
     }
     game_ = std::make_unique<HunchGame>(std::move(phrases), courseAlphabet(mTargetLanguage), random_);
@@ -403,7 +402,7 @@ void frmHunchword::Timer1_Timer()
         for (int k = 0; k < count; ++k)
             showTile(k);
     } else if (showTick_ == kShowSoundTick) {
-        shared::Play_Sound_File(mPhrases[static_cast<std::size_t>(game_->phraseIndex() + 1)].sound, shared::kSoundSync);
+        shared::Play_Sound_File(phraseAt(game_->phraseIndex()).sound, shared::kSoundSync);
     } else if (showTick_ >= kShowEndTick) {
         showTick_ = 0;
         Timer1_->setEnabled(false);

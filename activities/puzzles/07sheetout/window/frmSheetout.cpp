@@ -130,8 +130,7 @@ void frmSheetout::startGame()
         showNoPrinter();
 
     QList<WorksheetPhrase> phrases;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& phrase = mPhrases[std::size_t(i)];
+    for (const activity::ActivityPhrase& phrase : this->phrases()) {
         phrases.append({phrase.text1, phrase.text2, phrase.text3});
     }
     const QString text = worksheetText(platform::ui::ucase(mSubject), mTargetLanguage, mInterfaceLanguage, phrases);

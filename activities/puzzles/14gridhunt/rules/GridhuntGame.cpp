@@ -21,17 +21,17 @@ GridhuntGame::GridhuntGame(std::vector<GridhuntPhrase> phrases, const platform::
 
 QString GridhuntGame::listText(int index, const QString& notPlacedMarker) const
 {
-    const Entry& entry = phrases_.at(index - 1);
-    const QString number = QString::number(index) + QStringLiteral(". ");
-    if (entry.placement.placed)
-        return number + entry.phrase.text;
-    return number + entry.phrase.text.left(kUnplacedShownLength) + QStringLiteral("... <") + notPlacedMarker
+    const Entry& listed = entry(index);
+    const QString number = QString::number(index + 1) + QStringLiteral(". ");
+    if (listed.placement.placed)
+        return number + listed.phrase.text;
+    return number + listed.phrase.text.left(kUnplacedShownLength) + QStringLiteral("... <") + notPlacedMarker
            + QLatin1Char('>');
 }
 
 QString GridhuntGame::translationText(int index) const
 {
-    return QString::number(index) + QStringLiteral(". ") + phrase(index).translation;
+    return QString::number(index + 1) + QStringLiteral(". ") + phrase(index).translation;
 }
 
 void GridhuntGame::mark(int cell)
@@ -70,31 +70,31 @@ ClickOutcome GridhuntGame::click(int cell)
         selecting_ = true;
         traced_ = QString(grid_.symbol(cell));
         mark(cell);
-        return {ClickOutcome::Started, 0};
+        return {ClickOutcome::Started};
     }
     selecting_ = false;
-    const int found = findSelection(traced_);
-    if (found == 0) {
+    const std::optional<int> found = findSelection(traced_);
+    if (!found) {
         settleTrace(CellColour::White);
-        return {ClickOutcome::Missed, 0};
+        return {ClickOutcome::Missed};
     }
-    phrases_.at(found - 1).found = true;
+    phrases_.at(static_cast<std::size_t>(*found)).found = true;
     --phrasesLeft_;
     settleTrace(CellColour::Blue);
-    return {ClickOutcome::Found, found};
+    return {ClickOutcome::Found, *found};
 }
 
-int GridhuntGame::findSelection(const QString& text) const
+std::optional<int> GridhuntGame::findSelection(const QString& text) const
 {
-    const auto firstEqual = [this](const QString& wanted) {
+    const auto firstEqual = [this](const QString& wanted) -> std::optional<int> {
         for (int i = 0; i < phraseCount(); ++i) {
-            const Entry& entry = phrases_.at(i);
-            if (entry.placement.placed && !entry.found && entry.phrase.text == wanted)
-                return i + 1;
+            const Entry& listed = entry(i);
+            if (listed.placement.placed && !listed.found && listed.phrase.text == wanted)
+                return i;
         }
-        return 0;
+        return std::nullopt;
     };
-    if (const int forwards = firstEqual(text))
+    if (const std::optional<int> forwards = firstEqual(text))
         return forwards;
     QString reversed = text;
     std::reverse(reversed.begin(), reversed.end());

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace gridhunt {
@@ -35,29 +36,31 @@ struct ClickOutcome {
         Ignored,   // the game is over or was never playable
     };
     Kind kind = Ignored;
-    int phrase = 0;  // 1-based, for Found
+    int phrase = -1;  // its place in the list from 0, for Found
 };
 
 class GridhuntGame {
 public:
-    // Places every phrase in list order, then fills the grid.
+    // Places every phrase in list order, then fills the grid. A phrase's index is
+    // its place in the list, counted from 0; the list shows it numbered from 1.
     GridhuntGame(std::vector<GridhuntPhrase> phrases, const platform::RandomSource& random);
 
     const LetterGrid& grid() const { return grid_; }
     int phraseCount() const { return static_cast<int>(phrases_.size()); }
-    const GridhuntPhrase& phrase(int index) const { return phrases_.at(index - 1).phrase; }
-    const Placement& placement(int index) const { return phrases_.at(index - 1).placement; }
-    bool isFound(int index) const { return phrases_.at(index - 1).found; }
+    const GridhuntPhrase& phrase(int index) const { return entry(index).phrase; }
+    const Placement& placement(int index) const { return entry(index).placement; }
+    bool isFound(int index) const { return entry(index).found; }
 
     // Placed phrases not found yet; 0 from the start when nothing could be placed.
     int phrasesLeft() const { return phrasesLeft_; }
     bool playable() const { return placedCount_ > 0; }
     bool finished() const { return playable() && phrasesLeft_ == 0; }
 
-    // The list entry of phrase index: "<index>. <text>", or for a phrase that
-    // was not placed its first characters and the marker, "<index>. <text>... <marker>".
+    // The list entry of phrase index: "<number>. <text>", or for a phrase that
+    // was not placed its first characters and the marker, "<number>. <text>... <marker>",
+    // where number is index + 1.
     QString listText(int index, const QString& notPlacedMarker) const;
-    // "<index>. <translation>", shown while the entry is held down.
+    // "<number>. <translation>", shown while the entry is held down.
     QString translationText(int index) const;
 
     // -- tracing --
@@ -69,8 +72,8 @@ public:
     CellColour colour(int cell) const { return colours_.at(cell); }
 
     // The first placed, unfound phrase equal to text, else the first equal to
-    // text read backwards; 0 when none.
-    int findSelection(const QString& text) const;
+    // text read backwards; none when neither.
+    std::optional<int> findSelection(const QString& text) const;
 
 private:
     struct Entry {
@@ -78,6 +81,7 @@ private:
         Placement placement;
         bool found = false;
     };
+    const Entry& entry(int index) const { return phrases_.at(static_cast<std::size_t>(index)); }
     void mark(int cell);
     void settleTrace(CellColour to);
 

@@ -31,11 +31,11 @@ constexpr Box cellBox(int cell)
             kFirstCell.top + LetterGrid::row(cell) * kRowPitch, kFirstCell.width, kFirstCell.height};
 }
 
-// List entry 1..10: entries 1..5 under the template, 6..10 beside them.
+// List entry 0..9 (shown numbered 1..10): entries 0..4 under the template, 5..9 beside them.
 constexpr Box listBox(int entry)
 {
-    const int row = (entry - 1) % kListRows + 1;
-    const int left = entry <= kListRows ? kListHead.left : kSecondColumnLeft;
+    const int row = entry % kListRows + 1;
+    const int left = entry < kListRows ? kListHead.left : kSecondColumnLeft;
     return {left, kListHead.top + row * (kListHead.height + kListGap), kListHead.width, kListHead.height};
 }
 

@@ -55,20 +55,20 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(window->windowTitle(), "Lessondesk French - Gridhunt 1.0.0");
     EXPECT_EQ(modals.instructions, QStringList({"Gridhunt", window->mCaptions(3), "PLAY"}));
     EXPECT_FALSE(window->PicLoading()->isVisible());
-    EXPECT_EQ(window->lblPhrase(1)->text(), "1. LE CHAT");
-    EXPECT_EQ(window->lblPhrase(2)->text(), "2. L'ŒUF");
-    EXPECT_EQ(window->lblPhrase(3)->text(), "3. XXXXXXXXXXXXXXX... <too long>");
-    EXPECT_EQ(window->lblPhrase(3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_TRUE(window->lblPhrase(4)->text().isEmpty());
+    EXPECT_EQ(window->lblPhrase(0)->text(), "1. LE CHAT");
+    EXPECT_EQ(window->lblPhrase(1)->text(), "2. L'ŒUF");
+    EXPECT_EQ(window->lblPhrase(2)->text(), "3. XXXXXXXXXXXXXXX... <too long>");
+    EXPECT_EQ(window->lblPhrase(2)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(window->lblPhrase(3)->text().isEmpty());
     ASSERT_TRUE(window->Timer1()->isEnabled());
     for (int cell = 1; cell <= kCells; ++cell)
         ASSERT_EQ(window->lblLetter(cell)->text(), QString(window->game()->grid().symbol(cell))) << cell;
 
     // Holding the mouse on an entry shows its translation; releasing shows the entry again.
-    QTest::mousePress(window->lblPhrase(3), Qt::LeftButton);
-    EXPECT_EQ(window->lblPhrase(3)->text(), "3. TRANSLATION 3");
-    QTest::mouseRelease(window->lblPhrase(3), Qt::LeftButton);
-    EXPECT_EQ(window->lblPhrase(3)->text(), "3. XXXXXXXXXXXXXXX... <too long>");
+    QTest::mousePress(window->lblPhrase(2), Qt::LeftButton);
+    EXPECT_EQ(window->lblPhrase(2)->text(), "3. TRANSLATION 3");
+    QTest::mouseRelease(window->lblPhrase(2), Qt::LeftButton);
+    EXPECT_EQ(window->lblPhrase(2)->text(), "3. XXXXXXXXXXXXXXX... <too long>");
 
     // The clock counts from start-up, the instruction window's time included.
     clock.advance(83000);
@@ -76,7 +76,7 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(window->lbltimer()->text(), "00:01:23");
 
     // A trace that is one cell short finds nothing.
-    std::vector<int> first = cellsOf(1);
+    std::vector<int> first = cellsOf(0);
     trace({first.begin(), first.end() - 1});
     EXPECT_TRUE(soundLines().last().endsWith("\tflashcardstop\tsync")) << soundLines().join('\n').toStdString();
     EXPECT_EQ(window->lblLetter(first.front())->palette().color(QPalette::Window), QColor(Qt::white));
@@ -84,14 +84,14 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     // Traced backwards it is found.
     std::reverse(first.begin(), first.end());
     trace(first);
-    EXPECT_TRUE(window->lblPhrase(1)->font().strikeOut());
+    EXPECT_TRUE(window->lblPhrase(0)->font().strikeOut());
     EXPECT_EQ(window->lblLetter(first.front())->palette().color(QPalette::Window), QColor(0, 0, 255));
     const QStringList found = soundLines().mid(soundLines().size() - 2);
     EXPECT_TRUE(found[0].endsWith("\tcorrectbeep\tsync")) << found[0].toStdString();
     EXPECT_EQ(found[1], "file\t" + copyPath(1) + "\tsync");
 
     // The last placed phrase ends the game: the unplaced one is not waited for.
-    trace(cellsOf(2));
+    trace(cellsOf(1));
     EXPECT_FALSE(window->Timer1()->isEnabled());
     ASSERT_EQ(modals.scores.size(), 1u);
     EXPECT_EQ(modals.scores[0].top10, "Top 10 times");

@@ -128,7 +128,7 @@ void frmGridhunt::createList()
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPointSize(9);
-    for (int entry = 1; entry <= kListEntries; ++entry) {
+    for (int entry = 0; entry < kListEntries; ++entry) {
         auto* label = new HuntLabel(this);
         label->setObjectName(QStringLiteral("lblPhrase_%1").arg(entry));
         label->setGeometry(pixels(layout::listBox(entry)));
@@ -160,14 +160,13 @@ void frmGridhunt::beforeInstructions()
 void frmGridhunt::buildGrid()
 {
     std::vector<GridhuntPhrase> phrases;
-    for (int i = 1; i <= mPhraseCount; ++i) {
-        const activity::ActivityPhrase& phrase = mPhrases.at(static_cast<std::size_t>(i));
+    for (const activity::ActivityPhrase& phrase : this->phrases()) {
         phrases.push_back({platform::ui::ucase(phrase.text1), platform::ui::ucase(phrase.text2)});
     }
     game_ = std::make_unique<GridhuntGame>(std::move(phrases), random_);
     for (int cell = 1; cell <= kCells; ++cell)
         lblLetter(cell)->setText(QString(game_->grid().symbol(cell)));
-    for (int entry = 1; entry <= kListEntries && entry <= game_->phraseCount(); ++entry) {
+    for (int entry = 0; entry < kListEntries && entry < game_->phraseCount(); ++entry) {
         HuntLabel* label = lblPhrase(entry);
         label->setText(game_->listText(entry, mCaptions(kTooLongCaption)));
         if (!game_->placement(entry).placed)
@@ -234,7 +233,7 @@ void frmGridhunt::showFound(int phrase)
     font.setStrikeOut(true);
     label->setFont(font);
     shared::Play_Wave_Resource(QStringLiteral("correctbeep"), shared::kSoundSync);
-    shared::Play_Sound_File(mPhrases.at(static_cast<std::size_t>(phrase)).sound, shared::kSoundSync);
+    shared::Play_Sound_File(phraseAt(phrase).sound, shared::kSoundSync);
 }
 
 void frmGridhunt::showCells()
@@ -255,13 +254,13 @@ void frmGridhunt::showCells()
 
 void frmGridhunt::lblPhrase_MouseDown(int entry)
 {
-    if (game_ && entry <= game_->phraseCount())
+    if (game_ && entry < game_->phraseCount())
         lblPhrase(entry)->setText(game_->translationText(entry));
 }
 
 void frmGridhunt::lblPhrase_MouseUp(int entry)
 {
-    if (game_ && entry <= game_->phraseCount())
+    if (game_ && entry < game_->phraseCount())
         lblPhrase(entry)->setText(game_->listText(entry, mCaptions(kTooLongCaption)));
 }
 

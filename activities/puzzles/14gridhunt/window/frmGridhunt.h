@@ -79,9 +79,9 @@ private:
     std::unique_ptr<GridhuntGame> game_;
     elapsed::TimeOfDay startTime_;
 
-    // Index 0 is left empty: cells are 1..700 and list entries 1..10.
+    // Cells are 1..700 (index 0 is left empty); list entries are 0..9, one per phrase.
     std::array<HuntLabel*, kCells + 1> lblLetter_{};
-    std::array<HuntLabel*, kListEntries + 1> lblPhrase_{};
+    std::array<HuntLabel*, kListEntries> lblPhrase_{};
     std::array<CellColour, kCells + 1> shownColour_{};
     QLabel* lbltimer_;
     QLabel* Label1_;

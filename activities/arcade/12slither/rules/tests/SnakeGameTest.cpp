@@ -164,7 +164,7 @@ TEST(SnakeEats, PhrasesFollowOneAnotherAndOddOnesNeverHang)
     const TickOutcome first = g.tick();
     EXPECT_TRUE(first.phraseDone) << "the trailing blank does not hold the phrase open";
     EXPECT_FALSE(first.won);
-    EXPECT_EQ(g.currentPhrase(), 4);
+    EXPECT_EQ(g.currentPhrase(), 3);
     EXPECT_EQ(g.translation(), QStringLiteral("T:ÉT"));
     EXPECT_EQ(g.phraseLine(), QStringLiteral("É"));
     EXPECT_EQ(g.target(), QLatin1Char('T'));

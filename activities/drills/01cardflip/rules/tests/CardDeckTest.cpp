@@ -39,7 +39,7 @@ TEST(CardDeck, NextAndPreviousWrapAroundTheList)
             move == 'n' ? deck.next() : deck.previous();
             slideToStop(deck);
         }
-        EXPECT_EQ(deck.cardIndex(), c.card) << c.moves;
+        EXPECT_EQ(deck.cardIndex(), c.card - 1) << c.moves;
         EXPECT_EQ(deck.counterText(), QStringLiteral("%1/3").arg(c.card)) << c.moves;
     }
 }
@@ -96,7 +96,7 @@ TEST(CardDeck, TheTextFollowsTheSideAndTheDirection)
                 deck.previous();
         }
         slideToStop(deck);
-        EXPECT_EQ(deck.cardIndex(), c.card);
+        EXPECT_EQ(deck.cardIndex(), c.card - 1);
         EXPECT_EQ(deck.cardText(), c.text) << c.card << (c.back ? " back" : " front");
     }
 }
@@ -132,7 +132,7 @@ TEST(CardDeck, ASlideInterruptedAfterItsWrapStillBringsTheNewCard)
     EXPECT_EQ(deck.counterText(), "3/3");
     deck.next();
     deck.previous();  // back to card 3 the other way, before the card stopped
-    EXPECT_EQ(deck.cardIndex(), 3);
+    EXPECT_EQ(deck.cardIndex(), 2);
     deck.next();  // card 1, forward again
     bool wrapped = false;
     while (deck.slide() != Slide::None)

@@ -132,7 +132,7 @@ TEST(StudybookShuffle, FifteenTicksSoundOnTheSecondThenBlackLabelsAreDealt)
     EXPECT_EQ(g.runShuffle(), std::vector<int>{2});
     EXPECT_FALSE(g.game.shuffling());
     EXPECT_EQ(g.game.shuffleTicks(), 0);
-    EXPECT_EQ(g.game.phraseToPlay(), 1);
+    EXPECT_EQ(g.game.phraseToPlay(), 0);
     for (const ChoiceLabel& label : g.game.labels())
         EXPECT_EQ(label.color, kRestColor);
     EXPECT_EQ(g.game.shuffleTick().dealt, false) << "a stopped shuffle deals nothing";
@@ -157,9 +157,9 @@ TEST(StudybookPick, JudgingCountersAndTheWayBack)
     f.game.Start_Round();
     f.runShuffle();
     EXPECT_EQ(f.answerRight(), PickResult::Right);
-    EXPECT_EQ(f.game.position(), 2);
+    EXPECT_EQ(f.game.position(), 1);
     EXPECT_EQ(f.game.phrasesLeft(), 2);
-    EXPECT_EQ(f.game.phraseToPlay(), 2);
+    EXPECT_EQ(f.game.phraseToPlay(), 1);
     EXPECT_EQ(f.answerRight(), PickResult::Right);
     EXPECT_EQ(f.game.phrasesLeft(), 1);
 
@@ -167,7 +167,7 @@ TEST(StudybookPick, JudgingCountersAndTheWayBack)
     const PickOutcome wrong = f.game.pick(f.labelShowing("the bread"));
     EXPECT_EQ(wrong.result, PickResult::Wrong);
     EXPECT_EQ(wrong.rightTranslation, "the cheese");
-    EXPECT_EQ(f.game.position(), 1);
+    EXPECT_EQ(f.game.position(), 0);
     EXPECT_EQ(f.game.phrasesLeft(), 3);
     EXPECT_EQ(f.game.pick(0).result, PickResult::Ignored) << "no pick until the next deal";
     EXPECT_FALSE(f.game.shuffling()) << "the next shuffle waits for the message";
@@ -249,7 +249,7 @@ TEST(StudybookPick, PickDuringTheFirstShuffleStopsItBeforeAnyDeal)
         EXPECT_FALSE(f.game.shuffleTick().dealt);
         f.game.continueAfterPick();
         EXPECT_EQ(f.runShuffle(), std::vector<int>{2}) << "a fresh shuffle from its first tick";
-        EXPECT_EQ(f.game.phraseToPlay(), 1);
+        EXPECT_EQ(f.game.phraseToPlay(), 0);
     }
 }
 

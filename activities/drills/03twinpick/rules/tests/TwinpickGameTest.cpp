@@ -62,8 +62,8 @@ TEST(TwinpickDealTest, EveryPhraseIsDealtOnceAsPhraseAndOnceAsTranslation)
         }
         EXPECT_EQ(sides.size(), static_cast<std::size_t>(phrases));
         for (const auto& [phrase, counts] : sides) {
-            EXPECT_GE(phrase, 1);
-            EXPECT_LE(phrase, phrases);
+            EXPECT_GE(phrase, 0);
+            EXPECT_LT(phrase, phrases);
             EXPECT_EQ(counts, std::make_pair(1, 1)) << "phrase " << phrase << " of " << phrases;
         }
         EXPECT_EQ(table.game.pairsLeft(), phrases);
@@ -76,10 +76,10 @@ TEST(TwinpickDealTest, PicksOneOfTenBacksAndPlacesPhrasesBeforeTranslations)
     // translation 2 each take a free card.
     Table last(2, {0.99, 0.99, 0.0, 0.5, 0.0});
     EXPECT_EQ(last.game.cardBack(), 110);
-    EXPECT_EQ(last.cardOf(1, false), 3);
-    EXPECT_EQ(last.cardOf(2, false), 0);
-    EXPECT_EQ(last.cardOf(1, true), 2);
-    EXPECT_EQ(last.cardOf(2, true), 1);
+    EXPECT_EQ(last.cardOf(0, false), 3);
+    EXPECT_EQ(last.cardOf(1, false), 0);
+    EXPECT_EQ(last.cardOf(0, true), 2);
+    EXPECT_EQ(last.cardOf(1, true), 1);
     EXPECT_EQ(Table(2, {0.0}).game.cardBack(), 101);
 }
 
@@ -98,9 +98,9 @@ TEST(TwinpickTurnTest, TurningSlidesTheBackAwayWithItsEffects)
 TEST(TwinpickTurnTest, RefusesPressesUntilThePairIsJudged)
 {
     Table table(3);
-    const int phrase1 = table.cardOf(1, false);
-    const int phrase2 = table.cardOf(2, false);
-    const int phrase3 = table.cardOf(3, false);
+    const int phrase1 = table.cardOf(0, false);
+    const int phrase2 = table.cardOf(1, false);
+    const int phrase3 = table.cardOf(2, false);
 
     ASSERT_TRUE(table.game.press(phrase1));
     EXPECT_FALSE(table.game.press(phrase2)) << "while the first card turns";
@@ -119,30 +119,30 @@ TEST(TwinpickTurnTest, RefusesPressesUntilThePairIsJudged)
 TEST(TwinpickJudgeTest, MatchesByPhraseWhicheverSideIsTurnedFirst)
 {
     Table table(2);
-    table.turn(table.cardOf(2, true));
-    EXPECT_EQ(table.game.phraseToSay(), 2);
+    table.turn(table.cardOf(1, true));
+    EXPECT_EQ(table.game.phraseToSay(), 1);
     EXPECT_EQ(table.game.Judge_Pair().judgement, Judgement::FirstCard);
-    table.turn(table.cardOf(2, false));
+    table.turn(table.cardOf(1, false));
     const JudgeStep pair = table.game.Judge_Pair();
     EXPECT_EQ(pair.judgement, Judgement::Pair);
     EXPECT_EQ(pair.sound, "Correct");
-    EXPECT_EQ(table.game.card(table.cardOf(2, true)).state, CardState::Gone);
-    EXPECT_EQ(table.game.card(table.cardOf(2, false)).state, CardState::Gone);
+    EXPECT_EQ(table.game.card(table.cardOf(1, true)).state, CardState::Gone);
+    EXPECT_EQ(table.game.card(table.cardOf(1, false)).state, CardState::Gone);
     EXPECT_EQ(table.game.pairsLeft(), 1);
-    EXPECT_FALSE(table.game.press(table.cardOf(2, false))) << "a card that left the table";
+    EXPECT_FALSE(table.game.press(table.cardOf(1, false))) << "a card that left the table";
 }
 
 TEST(TwinpickJudgeTest, AWrongPairTurnsFaceDownAgain)
 {
     Table table(2);
-    table.turn(table.cardOf(1, false));
+    table.turn(table.cardOf(0, false));
     table.game.Judge_Pair();
-    table.turn(table.cardOf(2, true));
+    table.turn(table.cardOf(1, true));
     const JudgeStep wrong = table.game.Judge_Pair();
     EXPECT_EQ(wrong.judgement, Judgement::Mismatch);
     EXPECT_EQ(wrong.sound, "CardWhipe");
-    EXPECT_EQ(table.game.card(table.cardOf(1, false)).state, CardState::FaceDown);
-    EXPECT_EQ(table.game.card(table.cardOf(2, true)).state, CardState::FaceDown);
+    EXPECT_EQ(table.game.card(table.cardOf(0, false)).state, CardState::FaceDown);
+    EXPECT_EQ(table.game.card(table.cardOf(1, true)).state, CardState::FaceDown);
     EXPECT_EQ(table.game.pairsLeft(), 2);
 }
 

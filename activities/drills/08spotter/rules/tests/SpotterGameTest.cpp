@@ -50,19 +50,19 @@ TEST(SpotterDealTest, EveryPhraseLandsOnExactlyOneCard)
             seen.insert(game.phraseOnCard(card));
         }
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(phrases));
-        EXPECT_EQ(*seen.begin(), 1);
-        EXPECT_EQ(*seen.rbegin(), phrases);
+        EXPECT_EQ(*seen.begin(), 0);
+        EXPECT_EQ(*seen.rbegin(), phrases - 1);
         EXPECT_EQ(game.remaining(), phrases);
     }
 }
 
 TEST(SpotterDealTest, DrawsFromThePhrasesNotDealtYet)
 {
-    // Three phrases: card 0 takes the last of 1..3, card 1 the first of 1..2, card 2 what is left.
+    // Three phrases: card 0 takes the last of 0..2, card 1 the first of 0..1, card 2 what is left.
     SpotterGame game = dealt(3, {0.9, 0.0});
-    EXPECT_EQ(game.phraseOnCard(0), 3);
-    EXPECT_EQ(game.phraseOnCard(1), 1);
-    EXPECT_EQ(game.phraseOnCard(2), 2);
+    EXPECT_EQ(game.phraseOnCard(0), 2);
+    EXPECT_EQ(game.phraseOnCard(1), 0);
+    EXPECT_EQ(game.phraseOnCard(2), 1);
 }
 
 TEST(SpotterGameTest, NoClickIsTakenBeforeATargetIsDrawn)
@@ -76,7 +76,7 @@ TEST(SpotterGameTest, OnePhraseIsFoundWithOneRightClick)
 {
     SpotterGame game = dealt(1, {});
     ASSERT_EQ(game.Next_Target(), 0);
-    EXPECT_EQ(game.targetPhrase(), 1);
+    EXPECT_EQ(game.targetPhrase(), 0);
     EXPECT_EQ(game.click(0), ClickResult::Right);
     EXPECT_EQ(game.percent(), 100);
     EXPECT_FALSE(game.cardShown(0));

@@ -40,13 +40,13 @@ TEST(GridhuntGame, TracingForwardsOrBackwardsFindsAPhraseOnce)
 {
     GridhuntGame game = makeGame({QStringLiteral("LE CHAT NOIR"), QStringLiteral("BONJOUR")});
     ASSERT_EQ(game.phrasesLeft(), 2);
-    std::vector<int> cells = cellsOf(game, 1);
+    std::vector<int> cells = cellsOf(game, 0);
     std::reverse(cells.begin(), cells.end());
 
     const ClickOutcome backwards = trace(game, cells);
     EXPECT_EQ(backwards.kind, ClickOutcome::Found);
-    EXPECT_EQ(backwards.phrase, 1);
-    EXPECT_TRUE(game.isFound(1));
+    EXPECT_EQ(backwards.phrase, 0);
+    EXPECT_TRUE(game.isFound(0));
     EXPECT_EQ(game.phrasesLeft(), 1);
     for (int cell : cells)
         EXPECT_EQ(game.colour(cell), CellColour::Blue);
@@ -56,8 +56,8 @@ TEST(GridhuntGame, TracingForwardsOrBackwardsFindsAPhraseOnce)
     EXPECT_EQ(game.colour(cells.front()), CellColour::Blue);
     EXPECT_FALSE(game.finished());
 
-    const ClickOutcome forwards = trace(game, cellsOf(game, 2));
-    EXPECT_EQ(forwards.phrase, 2);
+    const ClickOutcome forwards = trace(game, cellsOf(game, 1));
+    EXPECT_EQ(forwards.phrase, 1);
     EXPECT_TRUE(game.finished());
     EXPECT_EQ(game.click(1).kind, ClickOutcome::Ignored) << "nothing is traced after the end";
 }
@@ -65,7 +65,7 @@ TEST(GridhuntGame, TracingForwardsOrBackwardsFindsAPhraseOnce)
 TEST(GridhuntGame, AWrongTraceTurnsItsCellsWhiteAgain)
 {
     GridhuntGame game = makeGame({QStringLiteral("MAISON")});
-    std::vector<int> cells = cellsOf(game, 1);
+    std::vector<int> cells = cellsOf(game, 0);
     cells.pop_back();
     game.enter(cells.front());
     EXPECT_EQ(game.click(cells.front()).kind, ClickOutcome::Started);
@@ -82,7 +82,7 @@ TEST(GridhuntGame, AWrongTraceTurnsItsCellsWhiteAgain)
 TEST(GridhuntGame, EnteringACellAgainAppendsItAgainButStayingOnItDoesNot)
 {
     GridhuntGame game = makeGame({QStringLiteral("A")});
-    const int cell = cellsOf(game, 1).front();
+    const int cell = cellsOf(game, 0).front();
     game.enter(cell);
     game.click(cell);
     game.enter(cell);  // still the same cell: nothing appended
@@ -91,7 +91,7 @@ TEST(GridhuntGame, EnteringACellAgainAppendsItAgainButStayingOnItDoesNot)
     EXPECT_EQ(outcome.kind, ClickOutcome::Found) << "a one-letter phrase: its cell clicked twice";
 
     GridhuntGame other = makeGame({QStringLiteral("AB")});
-    const std::vector<int> cells = cellsOf(other, 1);
+    const std::vector<int> cells = cellsOf(other, 0);
     other.click(cells[0]);
     other.enter(cells[1]);
     other.enter(cells[0]);
@@ -102,8 +102,8 @@ TEST(GridhuntGame, EnteringACellAgainAppendsItAgainButStayingOnItDoesNot)
 TEST(GridhuntGame, TwoEqualPhrasesAreStruckInListOrder)
 {
     GridhuntGame game = makeGame({QStringLiteral("OUI"), QStringLiteral("NON"), QStringLiteral("OUI")});
-    EXPECT_EQ(trace(game, cellsOf(game, 3)).phrase, 1);
-    EXPECT_EQ(trace(game, cellsOf(game, 3)).phrase, 3);
+    EXPECT_EQ(trace(game, cellsOf(game, 2)).phrase, 0);
+    EXPECT_EQ(trace(game, cellsOf(game, 2)).phrase, 2);
 }
 
 // Phrases that were not placed are left out of the game: they cannot be
@@ -112,15 +112,15 @@ TEST(GridhuntGame, PhrasesNotPlacedTakeNoPart)
 {
     const QString tooLong = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN");  // 40 letters
     GridhuntGame game = makeGame({tooLong, QString(), QStringLiteral("PAIN")});
-    EXPECT_FALSE(game.placement(1).placed);
-    EXPECT_FALSE(game.placement(2).placed) << "an empty phrase counts as not placed";
+    EXPECT_FALSE(game.placement(0).placed);
+    EXPECT_FALSE(game.placement(1).placed) << "an empty phrase counts as not placed";
     EXPECT_EQ(game.phrasesLeft(), 1);
-    EXPECT_EQ(game.findSelection(tooLong), 0);
-    EXPECT_EQ(game.listText(1, QStringLiteral("too long")), QStringLiteral("1. ABCDEFGHIJKLMNO... <too long>"));
-    EXPECT_EQ(game.listText(3, QStringLiteral("too long")), QStringLiteral("3. PAIN"));
-    EXPECT_EQ(game.translationText(3), QStringLiteral("3. T-PAIN"));
+    EXPECT_EQ(game.findSelection(tooLong), std::nullopt);
+    EXPECT_EQ(game.listText(0, QStringLiteral("too long")), QStringLiteral("1. ABCDEFGHIJKLMNO... <too long>"));
+    EXPECT_EQ(game.listText(2, QStringLiteral("too long")), QStringLiteral("3. PAIN"));
+    EXPECT_EQ(game.translationText(2), QStringLiteral("3. T-PAIN"));
 
-    trace(game, cellsOf(game, 3));
+    trace(game, cellsOf(game, 2));
     EXPECT_TRUE(game.finished());
 }
 

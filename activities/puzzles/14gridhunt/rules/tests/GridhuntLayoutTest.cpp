@@ -20,11 +20,11 @@ TEST(GridhuntLayout, CellsAndListEntriesStandWhereTheGridPutsThem)
     for (const auto& c : cells)
         EXPECT_EQ(cellBox(c.cell), c.box) << "cell " << c.cell;
 
-    EXPECT_EQ(listBox(1), (Box{225, 6975 + 265, 4575, 255}));
-    EXPECT_EQ(listBox(5).top, 6975 + 5 * 265);
-    EXPECT_EQ(listBox(6), (Box{5000, listBox(1).top, 4575, 255})) << "entries 6..10 line up with 1..5";
-    EXPECT_EQ(listBox(10).top, listBox(5).top);
-    EXPECT_LE(listBox(5).top + listBox(5).height, kFormHeight);
+    EXPECT_EQ(listBox(0), (Box{225, 6975 + 265, 4575, 255}));
+    EXPECT_EQ(listBox(4).top, 6975 + 5 * 265);
+    EXPECT_EQ(listBox(5), (Box{5000, listBox(0).top, 4575, 255})) << "entries 5..9 line up with 0..4";
+    EXPECT_EQ(listBox(9).top, listBox(4).top);
+    EXPECT_LE(listBox(4).top + listBox(4).height, kFormHeight);
     EXPECT_LE(cellBox(700).left + cellBox(700).width, kFormWidth);
     EXPECT_LT(cellBox(700).top + cellBox(700).height, kListHead.top) << "the list starts under the grid";
 }
