@@ -55,10 +55,10 @@ Captions readCaptions(const QString& storePath, const QString& interfaceLanguage
     }
     // A row the program reads must be there: a missing one would show as a blank button.
     if (rows.size() < static_cast<std::size_t>(lastRow)) {
-        throw ConfigError(QStringLiteral("Caption row %1 of %2 is missing: the store holds %3 rows")
+        const QString held = rows.size() == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows.size());
+        throw ConfigError(QStringLiteral("Caption row %1 of %2 is missing: the store holds %3")
                               .arg(rows.size() + 1)
-                              .arg(storePath)
-                              .arg(rows.size()));
+                              .arg(storePath, held));
     }
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(rows.size()));

@@ -34,6 +34,11 @@ void checkOpenable(const QString& path)
     if (info.isDir())
         throw StoreException(StoreError::CannotOpen,
                              QStringLiteral("%1 \"%2\": it is a folder, not a file").arg(openAction(), path));
+    // A named pipe, socket or device would block the open (a pipe waits for a
+    // writer that never comes) or read as something else than a store.
+    if (!info.isFile())
+        throw StoreException(StoreError::CannotOpen,
+                             QStringLiteral("%1 \"%2\": it is not a regular file").arg(openAction(), path));
 }
 
 // Opens an existing file; the handle is closed again when opening fails.

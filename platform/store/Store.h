@@ -102,8 +102,9 @@ public:
     // How long a connection waits for another one's lock before a call fails with Busy.
     static constexpr int kDefaultBusyTimeoutMs = 5000;
 
-    // Throws StoreException (CannotOpen when the file is missing; nothing is created;
-    // Busy when another connection holds the store locked past busyTimeoutMs).
+    // Throws StoreException (CannotOpen when the file is missing or is not a regular
+    // file: a folder or a named pipe is refused before anything opens it; nothing is
+    // created; Busy when another connection holds the store locked past busyTimeoutMs).
     static Store open(const QString& path, OpenMode mode, int busyTimeoutMs = kDefaultBusyTimeoutMs);
     // Creates a new, empty store; throws when the file already exists.
     static Store create(const QString& path);

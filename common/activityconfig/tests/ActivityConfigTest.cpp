@@ -1,10 +1,15 @@
 #include "common/activityconfig/ActivityConfig.h"
 
+#include "NamedPipe.h"
 #include "TestEnvironment.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -118,8 +123,38 @@ TEST(ActivityConfig, AStoreShortOfTheLastRowTheProgramReadsFailsTheLoad)
             readCaptions(path, language, 4);
             ADD_FAILURE() << "read";
         } catch (const ConfigError& error) {
-            EXPECT_TRUE(error.text().startsWith("Caption row 4 of " + path + " is missing"))
-                << error.text().toStdString();
+            EXPECT_EQ(error.text(), "Caption row 4 of " + path + " is missing: the store holds 3 rows");
+        }
+    }
+    QFile::remove(path);
+    const QString oneRow = makeConfig({{"Quit", "Salir"}});
+    try {
+        readCaptions(oneRow, "English", 2);
+        ADD_FAILURE() << "read";
+    } catch (const ConfigError& error) {
+        EXPECT_TRUE(error.text().endsWith("the store holds 1 row")) << error.text().toStdString();
+    }
+}
+
+// Neither the captions nor the pictures wait on a named pipe in place of the store.
+TEST(ActivityConfig, AStoreThatIsNoRegularFileIsRefusedAtOnce)
+{
+    const QString folder = testsupport::makeFolder("Activities");
+    const testsupport::NamedPipe pipe(folder + "05jumbler.cfg");
+    QDir().mkdir(folder + "06hunchword.cfg");
+    for (const QString& path : {pipe.path(), folder + "06hunchword.cfg"}) {
+        SCOPED_TRACE(path.toStdString());
+        for (const auto& read : std::vector<std::function<void()>>{[&] { readCaptions(path, "English"); },
+                                                                   [&] { readButtonPictures(path, "Spanish"); }}) {
+            QString refusal;
+            EXPECT_FALSE(pipe.hangs([&] {
+                try {
+                    read();
+                } catch (const ConfigError& error) {
+                    refusal = error.text();
+                }
+            }));
+            EXPECT_EQ(refusal, "The configuration store " + path + " cannot be read (cannot open)");
         }
     }
 }

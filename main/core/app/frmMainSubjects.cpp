@@ -24,7 +24,7 @@ subjects::SubjectContext frmMain::subjectContext()
                                        modMain.gInstalledSubjectsDir,
                                        modMain.gVirtualSubjectsDir,
                                        [](caption::Row row) { return modMain.gCaptions[row]; }};
-    subjects::SubjectHooks hooks = subjectWindowHooks(waitBox_, [this](bool enabled) { setEnabled(enabled); });
+    subjects::SubjectHooks hooks = subjectWindowHooks(waitBox_, *this);
     hooks.splashLine = [this](const QString& line) { splashProgress()(line); };
     return subjects::SubjectContext(std::move(settings), std::move(hooks));
 }

@@ -126,4 +126,123 @@ enum Row : int {
     LastRow = PhraseGone,
 };
 
+// True for the rows the program reads: each must hold a text, or a window would
+// show a blank where it belongs. The switch names every row above, so a row
+// added there without being added here breaks the build (-Wswitch).
+constexpr bool isRead(Row row)
+{
+    switch (row) {
+    case None:
+        return false;
+    case ContinueAnyway:
+    case InstalledSubjects:
+    case OtherEdition:
+    case CouldNotOpen:
+    case OkOrDone:
+    case Cancel:
+    case SubjectsFolderName:
+    case CustomSubjectsFolderName:
+    case PleaseWait:
+    case LoadingSubjects:
+    case ChooseSubject:
+    case ChooseActivity:
+    case ScreenTooSmall:
+    case OpenDownloadPage:
+    case DoubleClickToHear:
+    case ChooseSubjectFirst:
+    case Loading:
+    case SplashSlogan:
+    case SplashLoading:
+    case FirstTickerText:
+    case CreateCustomSubjects:
+    case DownloadPageName:
+    case DownloadLater:
+    case UpgradePageName:
+    case WebBase:
+    case OfflinePageName:
+    case UpdateTitle:
+    case ChangeUser:
+    case SubjectProblem:
+    case PicturesNotLoaded:
+    case ConfigurationMissing:
+    case ProgramWillClose:
+    case EditPhrase:
+    case ListenToPhrase:
+    case OnlyAdministratorEdits:
+    case MoreActivities:
+    case RandomSubject:
+    case TenRandomPhrases:
+    case RandomPhrases:
+    case NoSubjectsFound:
+    case CopySubjectsThere:
+    case PhrasesCannotBeStudied:
+    case SubjectsNotInstalled:
+    case VisitWebSite:
+    case NoRandomSubject:
+    case OpenSubjectsFolder:
+    case MissingSubjects:
+    case SubjectSkipped:
+    case ErrorHeading:
+    case SignInInstructions:
+    case NewUser:
+    case SignIn:
+    case SignInTitle:
+    case NewUserTitle:
+    case FirstName:
+    case LastName:
+    case ChooseFace:
+    case UsePassword:
+    case PasswordsDiffer:
+    case Password:
+    case PasswordAgain:
+    case WrongPassword:
+    case UserListUnreadable:
+    case WillCloseNow:
+    case NameTaken:
+    case FirstUserAdministers:
+    case EditUser:
+    case EditUserTitle:
+    case Welcome:
+    case CannotCreateUserList:
+    case DamagedFileKeptAs:
+    case Activities:
+    case Score:
+    case Date:
+    case Time:
+    case Learners:
+    case ShowResultsBy:
+    case ResultsTitle:
+    case NoResultsYet:
+    case ClearUsers:
+    case ClearQuestion:
+    case ClearCannotBeUndone:
+    case ClearAgainQuestion:
+    case ClearReallySure:
+    case UsersCleared:
+    case TooManyPhrases:
+    case Delete:
+    case NewSubjectName:
+    case CustomSubjects:
+    case NewSubjectButton:
+    case Rename:
+    case PhraseDialogNote:
+    case PhraseLabel:
+    case TranslationLabel:
+    case NewFolder:
+    case TypeAName:
+    case FolderNameTaken:
+    case PhraseOnFolder:
+    case NoPhrasesYet:
+    case EditorDone:
+    case UpdatingSubjects:
+    case EmptyFolder:
+    case SubjectNotOnFolder:
+    case UnsafeName:
+    case PhraseReadOnly:
+    case PhraseGone:
+        return true;
+    }
+    return false;  // a number between the named rows
+}
+
 }  // namespace caption

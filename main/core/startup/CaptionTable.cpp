@@ -3,6 +3,8 @@
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
 
+#include <stdexcept>
+
 namespace startup {
 
 CaptionTable::CaptionTable(std::vector<QString> rows) : rows_(std::move(rows)) {}
@@ -26,6 +28,23 @@ CaptionTable Get_Captions(const QString& templatePath, const QString& interfaceL
          store.query("SELECT " + interfaceLanguage + " FROM tblCaptions ORDER BY rowid"))
         rows.push_back(row.at(0).toText());
     return CaptionTable(std::move(rows));
+}
+
+void checkRowsRead(const CaptionTable& table)
+{
+    if (table.isEmpty()) throw std::runtime_error("The table of interface texts is empty.");
+    // A row the program reads must hold a text: a missing one would show as a blank button.
+    for (int row = 1; row <= caption::LastRow; ++row) {
+        if (!caption::isRead(static_cast<caption::Row>(row))) continue;
+        QString problem;
+        if (row > table.rowCount())
+            problem = table.rowCount() == 1 ? QStringLiteral("the table holds 1 row.")
+                                            : QStringLiteral("the table holds %1 rows.").arg(table.rowCount());
+        else if (table[static_cast<caption::Row>(row)].trimmed().isEmpty())
+            problem = QStringLiteral("its row holds no text.");
+        if (!problem.isEmpty())
+            throw std::runtime_error(QStringLiteral("Interface text %1 is missing: %2").arg(row).arg(problem).toStdString());
+    }
 }
 
 }  // namespace startup

@@ -31,4 +31,9 @@ private:
 // platform::StoreException (the column check with StoreError::Other).
 CaptionTable Get_Captions(const QString& templatePath, const QString& interfaceLanguage);
 
+// Throws std::runtime_error when the table is empty, or when a row the program
+// reads (caption::isRead) is beyond its end or holds no text (NULL, empty or
+// blanks only); the message names the first such row.
+void checkRowsRead(const CaptionTable& table);
+
 }  // namespace startup

@@ -6,8 +6,39 @@
 #include "main/core/windows/frmMsgBox.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
-subjects::SubjectHooks subjectWindowHooks(WaitBox& waitBox, std::function<void(bool enabled)> setWindowEnabled)
+#include <memory>
+
+namespace {
+
+// Disabling a window takes the keyboard focus from the control that had it, and
+// enabling it again gives it to no control: the learner's place would be lost at
+// every load. The control that had the focus when the window went busy gets it
+// back, unless it went away or cannot take it any more.
+std::function<void(bool enabled)> enablerKeepingFocus(QWidget& window)
+{
+    auto focused = std::make_shared<QPointer<QWidget>>();
+    return [&window, focused](bool enabled) {
+        if (!enabled) {
+            // A busy window inside another keeps the place the first one saved.
+            if (window.isEnabled()) *focused = window.focusWidget();
+            window.setEnabled(false);
+            return;
+        }
+        window.setEnabled(true);
+        QWidget* control = focused->data();
+        focused->clear();
+        // A control the load itself gave the focus to keeps it.
+        if (control && control->isEnabled() && control->isVisibleTo(&window) && !window.focusWidget())
+            control->setFocus(Qt::OtherFocusReason);
+    };
+}
+
+}  // namespace
+
+subjects::SubjectHooks subjectWindowHooks(WaitBox& waitBox, QWidget& window)
 {
     subjects::SubjectHooks hooks;
     hooks.messageBox = [](const platform::ui::MessageRequest& box) {
@@ -19,7 +50,7 @@ subjects::SubjectHooks subjectWindowHooks(WaitBox& waitBox, std::function<void(b
     hooks.openWebPage = [](const QString& page) { Open_Web_Page(page); };
     hooks.messageWindowText = setShownMessageWindowsText;
     hooks.processEvents = [] { QCoreApplication::processEvents(); };
-    hooks.setMainWindowEnabled = std::move(setWindowEnabled);
+    hooks.setMainWindowEnabled = enablerKeepingFocus(window);
     hooks.showWaitBox = [&waitBox](const QString& title, const QString& text, int heightTwips) {
         waitBox.show(title, text, heightTwips);
     };

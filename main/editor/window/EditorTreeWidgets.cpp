@@ -15,12 +15,6 @@ EditorTreeWidget::EditorTreeWidget(QWidget* parent) : subjects::SubjectTreeWidge
     setAutoScroll(false);
 }
 
-void EditorTreeWidget::mousePressEvent(QMouseEvent* event)
-{
-    emit pressed(itemAt(event->position().toPoint()));
-    subjects::SubjectTreeWidget::mousePressEvent(event);
-}
-
 const QString InstalledTreeWidget::kDragFormat = QStringLiteral("application/x-dravolin-installed-node");
 
 InstalledTreeWidget::InstalledTreeWidget(QWidget* parent) : EditorTreeWidget(parent) {}

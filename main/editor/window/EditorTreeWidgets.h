@@ -8,18 +8,11 @@ class QLineEdit;
 
 namespace editor {
 
-// A tree of the editor: every press is reported before the tree acts on it, so
-// the editor knows which tree and node the learner pointed at.
+// A tree of the editor, which scrolls only where the editor scrolls it.
 class EditorTreeWidget : public subjects::SubjectTreeWidget {
     Q_OBJECT
 public:
     explicit EditorTreeWidget(QWidget* parent = nullptr);
-
-signals:
-    void pressed(QTreeWidgetItem* item);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // The installed tree: a press and a move start a copying drag of the pressed node.

@@ -103,7 +103,6 @@ void frmCustomSubject::buildControls()
 void frmCustomSubject::connectEvents()
 {
     using editor::CustomTreeWidget;
-    using editor::EditorTreeWidget;
     using subjects::SubjectTreeWidget;
     using subjects::TreeItems;
     editor::EditorController& c = *controller_;
@@ -118,7 +117,7 @@ void frmCustomSubject::connectEvents()
     connect(mnuDelete_, &QAction::triggered, this, [&c] { c.Delete(); });
     connect(mnuRename_, &QAction::triggered, this, [&c] { c.Rename(); });
 
-    connect(TreeSubjects_, &EditorTreeWidget::pressed, this,
+    connect(TreeSubjects_, &SubjectTreeWidget::pressed, this,
             [&c](QTreeWidgetItem* item) { c.installedPressed(TreeItems::nodeOf(item)); });
     connect(TreeSubjects_, &SubjectTreeWidget::nodeClicked, this,
             [&c](QTreeWidgetItem* item) { c.installedClicked(TreeItems::nodeOf(item)); });
@@ -128,7 +127,7 @@ void frmCustomSubject::connectEvents()
     connect(TreeSubjects_, &QTreeWidget::itemCollapsed, this,
             [&c](QTreeWidgetItem* item) { c.installedExpanded(TreeItems::nodeOf(item), false); });
 
-    connect(TreeVirtual_, &EditorTreeWidget::pressed, this,
+    connect(TreeVirtual_, &SubjectTreeWidget::pressed, this,
             [&c](QTreeWidgetItem* item) { c.customPressed(TreeItems::nodeOf(item)); });
     connect(TreeVirtual_, &SubjectTreeWidget::rightPressed, this, &frmCustomSubject::TreeVirtual_RightPressed);
     connect(TreeVirtual_, &SubjectTreeWidget::nodeClicked, this,
@@ -160,7 +159,7 @@ void frmCustomSubject::connectEvents()
 subjects::SubjectContext frmCustomSubject::subjectContext()
 {
     return subjects::SubjectContext(setup_.settings,
-                                    subjectWindowHooks(waitBox_, [this](bool enabled) { setEnabled(enabled); }));
+                                    subjectWindowHooks(waitBox_, *this));
 }
 
 editor::EditorHooks frmCustomSubject::editorHooks()

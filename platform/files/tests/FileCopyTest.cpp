@@ -3,6 +3,7 @@
 #include "platform/files/Rename.h"
 
 #include "FileTestHelpers.h"
+#include "NamedPipe.h"
 #include "OtherUser.h"
 #include "TestEnvironment.h"
 
@@ -83,6 +84,16 @@ TEST(CopyFile, FailuresLeaveNothingBehind)
     }
     EXPECT_EQ(entries(folder), QStringList({"a.wav", "sub"}));
     EXPECT_TRUE(entries(folder + "sub").isEmpty());
+}
+
+TEST(CopyFile, ANamedPipeSourceIsRefusedWithoutWaitingForAWriter)
+{
+    const QString folder = testsupport::makeFolder("files");
+    const testsupport::NamedPipe pipe(folder + "Dravolin.tpl");
+    FileError e(FileErrorKind::NotFound, QString());
+    EXPECT_FALSE(pipe.hangs([&] { e = thrownBy([&] { copyFile(pipe.path(), folder + "Users.dat"); }); }));
+    EXPECT_EQ(e.kind(), FileErrorKind::Other) << e.what();
+    EXPECT_EQ(entries(folder), QStringList({"Dravolin.tpl"}));
 }
 
 TEST(CopyFolder, CopiesEverythingOwnerWritableThroughATemporarySibling)

@@ -1,3 +1,4 @@
+#include "NamedPipe.h"
 #include "StoreFixture.h"
 #include "TestEnvironment.h"
 
@@ -20,6 +21,17 @@ TEST(StoreOpen, MissingFileOrFolderFailsAndCreatesNothing)
         }
     }
     EXPECT_TRUE(testsupport::entries(folder).isEmpty());
+}
+
+TEST(StoreOpen, ANamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    const testsupport::NamedPipe pipe(testsupport::makeFolder("stores") + "Dravolin.tpl");
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+        StoreException e(StoreError::Other, QString());
+        EXPECT_FALSE(pipe.hangs([&] { e = thrownBy([&] { Store::open(pipe.path(), mode); }); }));
+        EXPECT_EQ(e.code(), StoreError::CannotOpen) << e.what();
+        EXPECT_TRUE(e.text().contains("not a regular file")) << e.what();
+    }
 }
 
 TEST(StoreOpen, FileThatIsNotAStoreIsReportedAndLeftAlone)

@@ -15,9 +15,12 @@
 #include "platform/ui/Timer.h"
 #include "common/schema/Schema.h"
 
+#include "NamedPipe.h"
 #include "QtTexts.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -26,6 +29,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -238,6 +242,35 @@ TEST_F(StartActivity, AnUnreadableConfigurationStoreEndsWithTheOlderVersionMessa
         EXPECT_EQ(window.calls, QStringList{"afterStudyList"});
         EXPECT_FALSE(QFileInfo::exists(copyPath(1)));
         EXPECT_FALSE(QFileInfo::exists(copyPath(2)));
+    }
+
+    // A named pipe or a folder in place of the store is refused before anything
+    // opens it: a pipe would keep the activity waiting for a writer before any window.
+    const QString cfg = environment.appFolder + "02probe.cfg";
+    setup.olderVersionName.clear();
+    for (const bool namedPipe : {true, false}) {
+        SCOPED_TRACE(namedPipe ? "a named pipe" : "a folder");
+        endCodes.clear();
+        QFile::remove(cfg);
+        std::optional<testsupport::NamedPipe> pipe;
+        if (namedPipe)
+            pipe.emplace(cfg);
+        else
+            QDir().mkdir(cfg);
+        ProbeActivity window(setup);
+        bool started = true;
+        const auto start = [&] { started = window.Start_Activity({launch.studyListName}, environment); };
+        if (pipe)
+            EXPECT_FALSE(pipe->hangs(start));
+        else
+            start();
+        EXPECT_FALSE(started);
+        EXPECT_EQ(endCodes, std::vector<int>{1});
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().text, activity::olderVersionText());
+        EXPECT_TRUE(boxes.shown().back().title.contains(cfg)) << boxes.shown().back().title.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(copyPath(1)));
+        if (!pipe) QDir().rmdir(cfg);
     }
     EXPECT_TRUE(activity::olderVersionText().contains("update from www.dravolin.example."));
     EXPECT_TRUE(activity::olderVersionText("Popper").contains("older version of Popper and"));

@@ -4,14 +4,17 @@
 #include "common/edition/Editions.h"
 #include "dvl_version.h"
 #include "main/core/startup/CaptionRows.h"
+#include "main/core/startup/CaptionTable.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/startup/Registry.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Twips.h"
+#include "NamedPipe.h"
 #include "QtTexts.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -146,8 +151,10 @@ TEST_F(StartUpTest, SplashShowsTheLoadingLogWhileStartUpRuns)
 // A template store whose caption table cannot be read whole: how it is damaged,
 // and what the message says of it.
 struct DamagedCaptions {
+    enum class Damage { NotAStore, KeepRows, NullRow, EmptyRow, NamedPipe, Folder };
     const char* name;
-    int keptRows;  // rows left in the table; -1: the file is not a store at all
+    Damage damage;
+    int row;  // KeepRows: rows left in the table; NullRow, EmptyRow: the row damaged
     const char* reason;
 };
 
@@ -157,18 +164,42 @@ class DamagedCaptionsTest : public StartUp, public ::testing::WithParamInterface
 
 TEST_P(DamagedCaptionsTest, ShowsAPlainMessageAndEndsBeforeAnyWindow)
 {
+    using Damage = DamagedCaptions::Damage;
     const QString tpl = fixture.programDir + "Dravolin.tpl";
-    if (GetParam().keptRows < 0) {
+    std::optional<testsupport::NamedPipe> pipe;
+    switch (GetParam().damage) {
+    case Damage::NotAStore:
         QFile::remove(tpl);
         testsupport::writeFile(tpl, "damaged");
-    } else {
+        break;
+    case Damage::NamedPipe:
+        QFile::remove(tpl);
+        pipe.emplace(tpl);
+        break;
+    case Damage::Folder:
+        QFile::remove(tpl);
+        QDir().mkdir(tpl);
+        break;
+    default: {
         platform::Store store = platform::Store::open(tpl, platform::OpenMode::ReadWrite);
-        store.execute("DELETE FROM tblCaptions WHERE rowid > ?", {GetParam().keptRows});
+        if (GetParam().damage == Damage::KeepRows)
+            store.execute("DELETE FROM tblCaptions WHERE rowid > ?", {GetParam().row});
+        else
+            store.execute("UPDATE tblCaptions SET English = ?, Spanish = ? WHERE rowid = ?",
+                          {GetParam().damage == Damage::NullRow ? platform::Value() : platform::Value(""),
+                           GetParam().damage == Damage::NullRow ? platform::Value() : platform::Value(" "),
+                           GetParam().row});
     }
-    const QByteArray before = testsupport::readFile(tpl);
+    }
+    const QByteArray before = pipe ? QByteArray() : testsupport::readFile(tpl);
 
     frmMain window(fixture.programDir);
-    window.Form_Load();
+    // A store that blocks on open would hang here: the pipe lets it go after a while.
+    const auto start = [&] { window.Form_Load(); };
+    if (pipe)
+        EXPECT_FALSE(pipe->hangs(start));
+    else
+        start();
     ASSERT_EQ(boxes.shown().size(), 1u);
     const QString text = boxes.shown()[0].text;
     EXPECT_EQ(boxes.shown()[0].icon, platform::ui::MessageIcon::Critical);
@@ -180,18 +211,46 @@ TEST_P(DamagedCaptionsTest, ShowsAPlainMessageAndEndsBeforeAnyWindow)
     // No window with blank texts came up first, and the store is left as it was.
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(signInWindow(), nullptr);
-    EXPECT_EQ(testsupport::readFile(tpl), before);
+    if (!pipe) {
+        EXPECT_EQ(testsupport::readFile(tpl), before);
+    }
 }
+
+using Damage = DamagedCaptions::Damage;
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, DamagedCaptionsTest,
-    ::testing::Values(DamagedCaptions{"NotAStore", -1, "not a database"},
-                      DamagedCaptions{"NoRows", 0, "The table of interface texts is empty."},
-                      DamagedCaptions{"AnOlderProgramsFiftyRows", 50,
+    ::testing::Values(DamagedCaptions{"NotAStore", Damage::NotAStore, 0, "not a database"},
+                      DamagedCaptions{"NoRows", Damage::KeepRows, 0, "The table of interface texts is empty."},
+                      DamagedCaptions{"OneRow", Damage::KeepRows, 1,
+                                      "Interface text 2 is missing: the table holds 1 row."},
+                      DamagedCaptions{"AnOlderProgramsFiftyRows", Damage::KeepRows, 50,
                                       "Interface text 51 is missing: the table holds 50 rows."},
-                      DamagedCaptions{"AllButTheLastRow", caption::LastRow - 1,
-                                      "Interface text 153 is missing: the table holds 152 rows."}),
+                      DamagedCaptions{"AllButTheLastRow", Damage::KeepRows, caption::LastRow - 1,
+                                      "Interface text 153 is missing: the table holds 152 rows."},
+                      DamagedCaptions{"TheSignInButtonsRowHoldsNull", Damage::NullRow, caption::SignIn,
+                                      "Interface text 28 is missing: its row holds no text."},
+                      DamagedCaptions{"TheLastRowIsEmpty", Damage::EmptyRow, caption::LastRow,
+                                      "Interface text 153 is missing: its row holds no text."},
+                      DamagedCaptions{"ANamedPipe", Damage::NamedPipe, 0, "not a regular file"},
+                      DamagedCaptions{"AFolder", Damage::Folder, 0, "it is a folder"}),
     [](const ::testing::TestParamInfo<DamagedCaptions>& info) { return std::string(info.param.name); });
+
+TEST(CheckRowsRead, RowsBetweenTheOnesTheProgramReadsMayStayEmpty)
+{
+    std::vector<QString> rows(caption::LastRow, QStringLiteral("text"));
+    rows[3 - 1] = QString();  // rows 3, 4 and 69 to 83 are read by no window
+    rows[70 - 1] = QString();
+    EXPECT_NO_THROW(startup::checkRowsRead(startup::CaptionTable(rows)));
+    // A table that ends between read rows names the next row the program reads.
+    rows.resize(70);
+    try {
+        startup::checkRowsRead(startup::CaptionTable(rows));
+        ADD_FAILURE() << "a table of 70 rows was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Interface text 84 is missing: the table holds 70 rows.");
+    }
+}
 
 TEST_F(StartUpTest, SigningInShowsTheMainWindowWithTheLearnersNameAndRights)
 {

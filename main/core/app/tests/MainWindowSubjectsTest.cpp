@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "TestEnvironment.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -77,6 +78,30 @@ TEST_F(MainWindowTree, ClickingSubjectsTheRandomSubjectAndTheMixLoadsTheirPhrase
     EXPECT_TRUE(window.isEnabled());
 }
 
+// The window is disabled while a subject loads; the keyboard must find its place again.
+TEST_F(MainWindowTree, AfterASubjectLoadsTheDownKeySelectsItsFirstPhrase)
+{
+    startUp();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
+    click(installed);
+    QTreeWidgetItem* food = childNamed(installed, "Food");
+    ASSERT_NE(food, nullptr);
+    click(food);
+    ASSERT_EQ(food->childCount(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(widget->currentItem(), food->child(0));
+    EXPECT_EQ(tree->selected(), subjects::SubjectTreeView::nodeOf(food->child(0)));
+
+    // The random mix is built with the window disabled too.
+    QTreeWidgetItem* mix = top(NodeKind::RandomPhrasesFolder);
+    click(mix);
+    ASSERT_EQ(mix->childCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), widget);
+}
+
 TEST_F(MainWindowTree, AnUnreadableSubjectIsReportedAndTheWindowStaysUsable)
 {
     testsupport::writeFile(
@@ -105,15 +130,39 @@ TEST_F(MainWindowTree, ThePhraseMenuAppearsForPhrasesOfInstalledSubjects)
     click(widget->topLevelItem(3));
     click(meal);
 
-    // Each case: the node to select first, then the right button on it.
-    const std::vector<std::pair<QTreeWidgetItem*, bool>> cases{
-        {food->child(1), true}, {food, false}, {installed, false}, {meal->child(0), false}};
-    for (const auto& [target, menuShown] : cases) {
-        click(target);
-        click(target, Qt::RightButton);
-        EXPECT_EQ(phraseMenu()->isVisible(), menuShown) << target->text(0).toStdString();
+    // Each case: the node selected first, the node the right button is pressed on,
+    // and whether the menu is offered. The right button selects its node either way.
+    struct Case {
+        QTreeWidgetItem* selected;
+        QTreeWidgetItem* pointed;
+        bool menuShown;
+    };
+    const std::vector<Case> cases{{food->child(1), food->child(1), true}, {food->child(0), food->child(2), true},
+                                  {food, food->child(1), true},           {installed, food->child(0), true},
+                                  {food->child(1), food, false},          {food->child(1), installed, false},
+                                  {food->child(1), meal->child(0), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected->text(0).toStdString() + " -> " + c.pointed->text(0).toStdString());
+        click(c.selected);
+        click(c.pointed, Qt::RightButton);
+        EXPECT_EQ(phraseMenu()->isVisible(), c.menuShown);
+        EXPECT_EQ(widget->currentItem(), c.pointed);
+        EXPECT_EQ(tree->selected(), subjects::SubjectTreeView::nodeOf(c.pointed));
         phraseMenu()->hide();
     }
+
+    // Edit Phrase from that menu opens the phrase pointed at, not the one selected before.
+    QStringList edited;
+    window.setSeams({{}, [&](const subjects::NodeTag& phrase) -> std::optional<subjects::NodeTag> {
+                         edited << phrase.translation;
+                         return std::nullopt;
+                     }});
+    click(food->child(0));
+    click(food->child(2), Qt::RightButton);
+    ASSERT_TRUE(phraseMenu()->isVisible());
+    phraseMenu()->hide();
+    phraseMenu()->actions()[0]->trigger();
+    EXPECT_EQ(edited, QStringList({"apple"}));
     ASSERT_EQ(phraseMenu()->actions().size(), 2);
     EXPECT_EQ(phraseMenu()->actions()[0]->objectName(), "mnuEdit");
     EXPECT_EQ(phraseMenu()->actions()[0]->text(), ProgramFolderFixture::caption(caption::EditPhrase));

@@ -120,7 +120,7 @@ TEST_F(SubjectTreeViewTest, MovingWithTheKeyboardCountsAsAClick)
     EXPECT_EQ(tree.nodes().children(random).size(), 1u);  // its click rule ran
 }
 
-TEST_F(SubjectTreeViewTest, TheRightButtonOffersThePhraseMenuForTheSelectedPhrase)
+TEST_F(SubjectTreeViewTest, TheRightButtonSelectsThePhraseUnderThePointerAndOffersItsMenu)
 {
     QSignalSpy menu(&view, &SubjectTreeView::phraseMenuRequested);
     click(tree.topFolder(NodeKind::InstalledFolder));
@@ -130,15 +130,26 @@ TEST_F(SubjectTreeViewTest, TheRightButtonOffersThePhraseMenuForTheSelectedPhras
     ASSERT_EQ(tree.selected(), phrase);
 
     const NodeId other = tree.nodes().children(installedSubject()).at(5);
+    const std::size_t childrenBefore = tree.nodes().children(installedSubject()).size();
     click(other, Qt::RightButton);
     ASSERT_EQ(menu.count(), 1);
-    EXPECT_EQ(menu.at(0).at(0).toInt(), phrase);
-    EXPECT_EQ(tree.selected(), phrase);  // the right button leaves the selection alone
-    EXPECT_EQ(widget.currentItem(), view.itemFor(phrase));
+    EXPECT_EQ(menu.at(0).at(0).toInt(), other);
+    EXPECT_EQ(tree.selected(), other);
+    EXPECT_EQ(widget.currentItem(), view.itemFor(other));
 
+    // From a folder, the right button on a phrase selects it and offers its menu;
+    // on a subject or a folder it selects the node and offers nothing, running no
+    // click rule (the folder stays as it was).
     tree.select(tree.topFolder(NodeKind::InstalledFolder));
     click(phrase, Qt::RightButton);
-    EXPECT_EQ(menu.count(), 1);  // no menu on a folder
+    EXPECT_EQ(menu.count(), 2);
+    EXPECT_EQ(tree.selected(), phrase);
+    click(installedSubject(), Qt::RightButton);
+    click(tree.topFolder(NodeKind::InstalledFolder), Qt::RightButton);
+    EXPECT_EQ(menu.count(), 2);
+    EXPECT_EQ(tree.selected(), tree.topFolder(NodeKind::InstalledFolder));
+    EXPECT_TRUE(tree.node(tree.topFolder(NodeKind::InstalledFolder))->expanded);
+    EXPECT_EQ(tree.nodes().children(installedSubject()).size(), childrenBefore);
 }
 
 TEST_F(SubjectTreeViewTest, ExpandingInTheWidgetChangesTheFolderPicture)

@@ -17,8 +17,8 @@ SubjectTreeView::SubjectTreeView(SubjectTree& model, SubjectTreeWidget& widget, 
             [this](QTreeWidgetItem* item) { onExpanded(item, false); });
     connect(&widget_, &SubjectTreeWidget::nodeDoubleClicked, this,
             [this](QTreeWidgetItem*) { emit doubleClicked(model_.selected()); });
-    connect(&widget_, &SubjectTreeWidget::rightPressed, this,
-            [this](QTreeWidgetItem*, QPoint globalPos) { onRightPressed(globalPos); });
+    connect(&widget_, &SubjectTreeWidget::pressed, this, &SubjectTreeView::onPressed);
+    connect(&widget_, &SubjectTreeWidget::rightPressed, this, &SubjectTreeView::onRightPressed);
     connect(&widget_, &SubjectTreeWidget::pointerMoved, this, &SubjectTreeView::pointerMoved);
     model_.setChangeListener([this] { sync(); });
     sync();
@@ -43,10 +43,20 @@ void SubjectTreeView::onExpanded(QTreeWidgetItem* item, bool expanded)
         model_.Collapse(nodeOf(item));
 }
 
-void SubjectTreeView::onRightPressed(QPoint globalPos)
+// The right button selects the node under the pointer first, as in the editor's
+// trees, so the menu's commands act on the node the learner pointed at. Selecting
+// this way runs no click rules; a left press leaves the selection to the click.
+void SubjectTreeView::onPressed(QTreeWidgetItem* item, Qt::MouseButton button)
 {
-    const NodeId selected = model_.selected();
-    if (model_.offersPhraseMenu(selected)) emit phraseMenuRequested(selected, globalPos);
+    if (button == Qt::RightButton && item && !syncing_) model_.select(nodeOf(item));
+}
+
+// The menu is offered only on a phrase node (of an installed or random subject).
+void SubjectTreeView::onRightPressed(QTreeWidgetItem* item, QPoint globalPos)
+{
+    if (!item) return;
+    const NodeId node = nodeOf(item);
+    if (model_.selected() == node && model_.offersPhraseMenu(node)) emit phraseMenuRequested(node, globalPos);
 }
 
 void SubjectTreeView::sync()

@@ -36,14 +36,16 @@ public:
 signals:
     // The learner double-clicked; the window plays the selected phrase.
     void doubleClicked(int selectedNode);
-    // The right button on the tree while a phrase of an installed subject is selected.
+    // The right button on a phrase of an installed or random subject, which it
+    // selected first.
     void phraseMenuRequested(int selectedNode, QPoint globalPos);
     void pointerMoved();
 
 private:
     void onClicked(QTreeWidgetItem* item);
     void onExpanded(QTreeWidgetItem* item, bool expanded);
-    void onRightPressed(QPoint globalPos);
+    void onPressed(QTreeWidgetItem* item, Qt::MouseButton button);
+    void onRightPressed(QTreeWidgetItem* item, QPoint globalPos);
 
     SubjectTree& model_;
     SubjectTreeWidget& widget_;

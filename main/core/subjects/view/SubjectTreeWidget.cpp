@@ -28,8 +28,10 @@ void SubjectTreeWidget::onItemClicked(QTreeWidgetItem* item)
 void SubjectTreeWidget::mousePressEvent(QMouseEvent* event)
 {
     inDoubleClick_ = false;
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    emit pressed(item, event->button());
     if (event->button() == Qt::RightButton) {
-        emit rightPressed(itemAt(event->position().toPoint()), event->globalPosition().toPoint());
+        emit rightPressed(item, event->globalPosition().toPoint());
         event->accept();
         return;
     }

@@ -133,6 +133,23 @@ TEST_F(CustomSubjectWindow, ADropReportedByTheCustomTreeCopiesThePressedSubject)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// The editor is disabled while an installed subject's phrases load.
+TEST_F(CustomSubjectWindow, AfterAnInstalledSubjectLoadsTheDownKeySelectsItsFirstPhrase)
+{
+    installSubjects();
+    openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTreeWidget* tree = window->TreeSubjects();
+    click(tree, installedItem("Colours"));
+    ASSERT_EQ(installedItem("Colours")->childCount(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), installedItem("red"));
+    EXPECT_EQ(window->controller().installedTree().selected(),
+              named(window->controller().installedTree(), "red"));
+}
+
 TEST_F(CustomSubjectWindow, OnlyNewFolderIsEnabledUntilTheLearnerClicksACustomNode)
 {
     makeStore("Mine", {{"Pets", {}}});
