@@ -20,7 +20,7 @@ void ActivityWindowTest::TearDown() { platform::ui::setEndFunction({}); }
 
 bool ActivityWindowTest::start(activity::ActivityWindow& window, int count)
 {
-    launch = writeLaunch(environment.tempFolder, count, userStore);
+    launch = writeLaunch(environment.tempFolder, count, userStore, {}, interfaceLanguage);
     return startOn(window);
 }
 
