@@ -105,6 +105,14 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
     EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
 }
 
+TEST_F(AskroundWindow, TheDatesMonthFollowsASpanishInterface)
+{
+    interfaceLanguage = "Spanish";
+    clock.setNow(QDateTime(QDate(2026, 12, 12), QTime(15, 26, 13)));
+    start(3);
+    EXPECT_EQ(window->lblDate()->text(), "dic/12/2026");
+}
+
 TEST_F(AskroundWindow, TheSpecialButtonsFollowCapsLockAndTheLastFocusedBox)
 {
     start(2);
