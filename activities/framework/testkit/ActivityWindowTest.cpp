@@ -26,7 +26,7 @@ bool ActivityWindowTest::start(activity::ActivityWindow& window, int count)
 
 bool ActivityWindowTest::start(activity::ActivityWindow& window, const QStringList& phrases)
 {
-    launch = writeLaunch(environment.tempFolder, phrases, userStore);
+    launch = writeLaunch(environment.tempFolder, phrases, userStore, interfaceLanguage);
     return startOn(window);
 }
 
