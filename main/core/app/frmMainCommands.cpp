@@ -14,6 +14,7 @@
 #include "platform/net/Browser.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -52,7 +53,7 @@ void frmMain::btnOpenSubjectsFolder_Click()
 {
     if (!platform::openUrl(QUrl::fromLocalFile(modMain.gInstalledSubjectsDir)))
         startup::showProcedureError(QStringLiteral("btnOpenSubjectsFolder_Click"),
-                                    QStringLiteral("The folder %1 could not be opened.").arg(modMain.gInstalledSubjectsDir),
+                                    QCoreApplication::translate("Lessondesk", "The folder %1 could not be opened.").arg(modMain.gInstalledSubjectsDir),
                                     this);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Wait.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 
@@ -131,7 +132,7 @@ void frmSnake::setLifeMark(int index, bool lost)
         return;
     QFrame* mark = lnLife(index);
     setColours(mark, lost ? kLostLifeColour : kLifeColour, Qt::black);
-    mark->setAccessibleName(lost ? QString() : QStringLiteral("life %1").arg(index));
+    mark->setAccessibleName(lost ? QString() : QCoreApplication::translate("Snake", "life %1").arg(index));
 }
 
 void frmSnake::afterStudyList()
