@@ -2,6 +2,7 @@
 
 #include "common/studylist/HandoffFiles.h"
 #include "platform/ui/EndProgram.h"
+#include "platform/ui/QtTranslations.h"
 
 #include "TestEnvironment.h"
 
@@ -16,7 +17,12 @@ void ActivityWindowTest::SetUp()
     platform::ui::setEndFunction([this](int code) { endCodes.push_back(code); });
 }
 
-void ActivityWindowTest::TearDown() { platform::ui::setEndFunction({}); }
+void ActivityWindowTest::TearDown()
+{
+    platform::ui::setEndFunction({});
+    // A Spanish start leaves no Spanish texts to the next test.
+    platform::ui::loadQtTranslations(QStringLiteral("English"));
+}
 
 bool ActivityWindowTest::start(activity::ActivityWindow& window, int count)
 {

@@ -8,6 +8,7 @@
 #include "platform/ui/Timer.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +176,16 @@ TEST_F(SnakeWindow, ACrashPausesTheGameAndEscapeInAPauseEndsItWithoutAScore)
     const auto stored = platform::Store::open(userStore, platform::OpenMode::ReadOnly)
                             .query("SELECT numberScore FROM tblScores");
     EXPECT_TRUE(stored.empty());
+}
+
+// The marks are named for screen readers in the interface language.
+TEST_F(SnakeWindow, TheLifeMarksAreNamedInSpanish)
+{
+    interfaceLanguage = "Spanish";
+    start({QStringLiteral("q")}, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(window->lnLife(1)->accessibleName(), "vida 1");
+    EXPECT_EQ(window->lnLife(5)->accessibleName(), "vida 5");
 }
 
 TEST_F(SnakeWindow, TheLastLifeEndsTheGameWithItsScore)

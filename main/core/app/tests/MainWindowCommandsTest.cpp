@@ -7,6 +7,7 @@
 #include "main/users/windows/frmAdmin.h"
 #include "platform/net/Browser.h"
 #include "platform/store/Store.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -246,6 +247,30 @@ TEST_F(MainWindowCommands, TheButtonsOpenTheResultsTheEditorAndTheSubjectsFolder
     QTest::mouseClick(button("btnOpenSubjectsFolder"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(fixture.programDir + "Subjects/"));
+    platform::setUrlOpener({});
+}
+
+// What the program words itself (an error, an accessible name) follows the
+// interface language the edition's translations were loaded for.
+TEST_F(MainWindowCommands, ItsOwnErrorsAndNamesSpeakTheInterfaceLanguage)
+{
+    platform::setUrlOpener([](const QUrl&) { return false; });
+    startUp();
+    const QString folder = modMain.gInstalledSubjectsDir;
+    const std::pair<const char*, QString> languages[] = {
+        {"Spanish", "btnOpenSubjectsFolder_Click: No se pudo abrir la carpeta " + folder + "."},
+        {"English", "btnOpenSubjectsFolder_Click: The folder " + folder + " could not be opened."}};
+    for (const auto& [language, error] : languages) {
+        SCOPED_TRACE(language);
+        const std::size_t before = boxes.shown().size();
+        ASSERT_TRUE(platform::ui::loadQtTranslations(language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(button("btnAdmin")->accessibleName(),
+                  QString(language) == "Spanish" ? "Administrador" : "Administrator");
+        QTest::mouseClick(button("btnOpenSubjectsFolder"), Qt::LeftButton);
+        ASSERT_EQ(boxes.shown().size(), before + 1);
+        EXPECT_TRUE(boxes.shown().back().text.endsWith(error)) << boxes.shown().back().text.toStdString();
+    }
     platform::setUrlOpener({});
 }
 
