@@ -1,16 +1,17 @@
 #include "main/core/app/frmMain.h"
 
 #include "LoopbackHttpServer.h"
-#include "main/core/template/TemplateLoaders.h"
 #include "MainWindowTreeFixture.h"
+#include "TestEnvironment.h"
 #include "dvl_version.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/startup/Registry.h"
+#include "main/core/template/TemplateLoaders.h"
+#include "main/core/ticker/TickerTables.h"
 #include "platform/net/Browser.h"
 #include "platform/net/Connectivity.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Twips.h"
-#include "TestEnvironment.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -62,7 +63,6 @@ TEST_F(MainWindowTicker, EveryShippedTextFitsTheTicker)
 {
     startUp();
     const QLabel& label = *lblMsg();
-    const QFontMetrics metrics(label.font());
     const QString shipped = testsupport::programDir() + "/Dravolin.tpl";
     QStringList texts;
     for (const char* language : {"English", "Spanish"}) {
@@ -78,8 +78,11 @@ TEST_F(MainWindowTicker, EveryShippedTextFitsTheTicker)
     }
     ASSERT_GT(texts.size(), 20);
     for (const QString& text : texts) {
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, label.width(), 10000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        // The ticker sizes each text's font by its length.
+        QFont font = label.font();
+        font.setPointSize(ticker::fontPointsFor(static_cast<int>(text.size())));
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), 10000),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, text);
         EXPECT_LE(needed.height(), label.height()) << text.toStdString();
     }
 }
