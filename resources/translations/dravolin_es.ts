@@ -86,10 +86,6 @@
         <translation>No se puede leer la imagen %1 de %2.</translation>
     </message>
     <message>
-        <source>The folder %1 could not be opened.</source>
-        <translation>No se pudo abrir la carpeta %1.</translation>
-    </message>
-    <message>
         <source>Administrator</source>
         <translation>Administrador</translation>
     </message>

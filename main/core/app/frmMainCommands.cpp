@@ -14,7 +14,6 @@
 #include "platform/net/Browser.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -53,8 +52,7 @@ void frmMain::btnOpenSubjectsFolder_Click()
 {
     if (!platform::openUrl(QUrl::fromLocalFile(modMain.gInstalledSubjectsDir)))
         startup::showProcedureError(QStringLiteral("btnOpenSubjectsFolder_Click"),
-                                    QCoreApplication::translate("Lessondesk", "The folder %1 could not be opened.").arg(modMain.gInstalledSubjectsDir),
-                                    this);
+                                    modMain.gInstalledSubjectsDir + modMain.gCaptions[caption::CouldNotOpen], this);
 }
 
 // The menu shows for every learner; only the administrator may change a phrase.

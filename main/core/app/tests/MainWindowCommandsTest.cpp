@@ -250,28 +250,31 @@ TEST_F(MainWindowCommands, TheButtonsOpenTheResultsTheEditorAndTheSubjectsFolder
     platform::setUrlOpener({});
 }
 
-// What the program words itself (an error, an accessible name) follows the
-// interface language the edition's translations were loaded for.
-TEST_F(MainWindowCommands, ItsOwnErrorsAndNamesSpeakTheInterfaceLanguage)
+// The folder that cannot be opened is named with the caption that says so, in
+// the interface language.
+TEST_F(MainWindowCommands, TheSubjectsFolderErrorIsWordedByItsCaption)
 {
     platform::setUrlOpener([](const QUrl&) { return false; });
     startUp();
-    const QString folder = modMain.gInstalledSubjectsDir;
-    const std::pair<const char*, QString> languages[] = {
-        {"Spanish", "btnOpenSubjectsFolder_Click: No se pudo abrir la carpeta " + folder + "."},
-        {"English", "btnOpenSubjectsFolder_Click: The folder " + folder + " could not be opened."}};
-    for (const auto& [language, error] : languages) {
-        SCOPED_TRACE(language);
-        const std::size_t before = boxes.shown().size();
+    QTest::mouseClick(button("btnOpenSubjectsFolder"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].text.endsWith("btnOpenSubjectsFolder_Click: " + modMain.gInstalledSubjectsDir +
+                                                ProgramFolderFixture::caption(caption::CouldNotOpen)))
+        << boxes.shown()[0].text.toStdString();
+    platform::setUrlOpener({});
+}
+
+// The administrator's button is named for screen readers in the interface
+// language its translation was loaded for, after the window was made.
+TEST_F(MainWindowCommands, TheAdministratorsButtonIsNamedInTheInterfaceLanguage)
+{
+    startUp();
+    for (const char* language : {"Spanish", "English"}) {
         ASSERT_TRUE(platform::ui::loadQtTranslations(language));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(button("btnAdmin")->accessibleName(),
                   QString(language) == "Spanish" ? "Administrador" : "Administrator");
-        QTest::mouseClick(button("btnOpenSubjectsFolder"), Qt::LeftButton);
-        ASSERT_EQ(boxes.shown().size(), before + 1);
-        EXPECT_TRUE(boxes.shown().back().text.endsWith(error)) << boxes.shown().back().text.toStdString();
     }
-    platform::setUrlOpener({});
 }
 
 TEST_F(MainWindowCommands, TheListeningFileGoesWhenTheWindowUnloads)
