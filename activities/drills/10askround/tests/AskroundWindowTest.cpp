@@ -17,9 +17,9 @@ namespace {
 
 class AskroundWindow : public activitytest::ActivityWindowTest {
 protected:
-    void start(int count)
+    void start(int count, const QDate& today = QDate(2024, 3, 4))
     {
-        clock.setNow(QDateTime(QDate(2024, 3, 4), QTime(15, 20, 0)));
+        clock.setNow(QDateTime(today, QTime(15, 20, 0)));
         window = std::make_unique<frmAskround>();
         window->Timer2()->setInterval(0);  // the test sends the grading ticks
         ASSERT_TRUE(ActivityWindowTest::start(*window, count));
@@ -108,8 +108,7 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
 TEST_F(AskroundWindow, TheDatesMonthFollowsASpanishInterface)
 {
     interfaceLanguage = "Spanish";
-    clock.setNow(QDateTime(QDate(2026, 12, 12), QTime(15, 26, 13)));
-    start(3);
+    start(3, QDate(2026, 12, 12));
     EXPECT_EQ(window->lblDate()->text(), "dic/12/2026");
 }
 

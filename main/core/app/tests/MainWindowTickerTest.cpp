@@ -78,8 +78,9 @@ TEST_F(MainWindowTicker, EveryShippedTextFitsTheTicker)
     }
     ASSERT_GT(texts.size(), 20);
     for (const QString& text : texts) {
-        // The ticker sizes each text's font by its length.
+        // The ticker sizes each text's font by its length; the program's font is Liberation Sans.
         QFont font = label.font();
+        font.setFamily("Liberation Sans");
         font.setPointSize(ticker::fontPointsFor(static_cast<int>(text.size())));
         const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), 10000),
                                                              Qt::AlignCenter | Qt::TextWordWrap, text);
