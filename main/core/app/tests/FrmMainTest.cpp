@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCaptions{"AnOlderProgramsFiftyRows", 50,
                                       "Interface text 51 is missing: the table holds 50 rows."},
                       DamagedCaptions{"AllButTheLastRow", caption::LastRow - 1,
-                                      "Interface text 153 is missing: the table holds 152 rows."}),
+                                      "Interface text 155 is missing: the table holds 154 rows."}),
     [](const ::testing::TestParamInfo<DamagedCaptions>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, SigningInShowsTheMainWindowWithTheLearnersNameAndRights)
