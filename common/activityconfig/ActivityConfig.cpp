@@ -3,6 +3,8 @@
 #include "platform/text/Excerpt.h"
 #include "common/schema/Schema.h"
 
+#include <QCoreApplication>
+
 namespace activityconfig {
 
 namespace {
@@ -21,7 +23,7 @@ platform::Store openStore(const QString& storePath)
     try {
         return platform::Store::open(storePath, platform::OpenMode::ReadOnly);
     } catch (const platform::StoreException& error) {
-        throw ConfigError(QStringLiteral("The configuration store %1 cannot be read (%2)")
+        throw ConfigError(QCoreApplication::translate("Activity", "The configuration store %1 cannot be read (%2)")
                               .arg(storePath, platform::storeErrorName(error.code())));
     }
 }
@@ -31,7 +33,7 @@ std::vector<platform::Row> queryStore(const platform::Store& store, const QStrin
     try {
         return store.query(sql);
     } catch (const platform::StoreException& error) {
-        throw ConfigError(QStringLiteral("The configuration store %1 cannot be read: %2")
+        throw ConfigError(QCoreApplication::translate("Activity", "The configuration store %1 cannot be read: %2")
                               .arg(store.path(), error.text()));
     }
 }

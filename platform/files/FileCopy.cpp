@@ -3,6 +3,7 @@
 #include "platform/files/FileError.h"
 #include "platform/files/Rename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ int openSource(const QByteArray& from, const QString& action, mode_t& mode)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw FileError(FileErrorKind::Other, action + QStringLiteral(": the source is not a file"));
+        throw FileError(FileErrorKind::Other, action + QCoreApplication::translate("Files", ": the source is not a file"));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
@@ -138,11 +139,11 @@ void copyTree(const fs::path& from, const fs::path& to, const QString& action)
 
 void copyFile(const QString& from, const QString& to, Overwrite overwrite)
 {
-    const QString action = QStringLiteral("Cannot copy %1 to %2").arg(quoted(from), quoted(to));
+    const QString action = QCoreApplication::translate("Files", "Cannot copy %1 to %2").arg(quoted(from), quoted(to));
     const QFileInfo target(to);
-    if (target.isDir()) throw FileError(FileErrorKind::Exists, action + QStringLiteral(": the target is a folder"));
+    if (target.isDir()) throw FileError(FileErrorKind::Exists, action + QCoreApplication::translate("Files", ": the target is a folder"));
     if (overwrite == Overwrite::No && (target.exists() || target.isSymLink()))
-        throw FileError(FileErrorKind::Exists, action + QStringLiteral(": the target already exists"));
+        throw FileError(FileErrorKind::Exists, action + QCoreApplication::translate("Files", ": the target already exists"));
 
     mode_t mode = 0;
     Fd source(openSource(QFile::encodeName(from), action, mode));
@@ -159,14 +160,14 @@ void copyFile(const QString& from, const QString& to, Overwrite overwrite)
     } catch (const FileError& e) {
         ::unlink(temporary.constData());
         if (e.kind() == FileErrorKind::Exists)
-            throw FileError(FileErrorKind::Exists, action + QStringLiteral(": the target already exists"));
+            throw FileError(FileErrorKind::Exists, action + QCoreApplication::translate("Files", ": the target already exists"));
         throw;
     }
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    const QString action = QStringLiteral("Cannot write %1").arg(quoted(path));
+    const QString action = QCoreApplication::translate("Files", "Cannot write %1").arg(quoted(path));
     QByteArray temporary;
     Fd file = temporarySibling(path, temporary, action);
     try {
@@ -182,12 +183,12 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
 
 void copyFolder(const QString& from, const QString& to)
 {
-    const QString action = QStringLiteral("Cannot copy the folder %1 to %2").arg(quoted(from), quoted(to));
+    const QString action = QCoreApplication::translate("Files", "Cannot copy the folder %1 to %2").arg(quoted(from), quoted(to));
     const QFileInfo source(from);
-    if (!source.isDir()) throw FileError(FileErrorKind::NotFound, action + QStringLiteral(": no such folder"));
+    if (!source.isDir()) throw FileError(FileErrorKind::NotFound, action + QCoreApplication::translate("Files", ": no such folder"));
     const QFileInfo target(QDir::cleanPath(QFileInfo(to).absoluteFilePath()));
     if (target.exists() || target.isSymLink())
-        throw FileError(FileErrorKind::Exists, action + QStringLiteral(": the target already exists"));
+        throw FileError(FileErrorKind::Exists, action + QCoreApplication::translate("Files", ": the target already exists"));
 
     // A unique sibling per copy: one left by a copy that was killed is never reused.
     QByteArray building = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
@@ -209,7 +210,7 @@ void copyFolder(const QString& from, const QString& to)
     } catch (const FileError& e) {
         removeBuilding();
         if (e.kind() == FileErrorKind::Exists)
-            throw FileError(FileErrorKind::Exists, action + QStringLiteral(": the target already exists"));
+            throw FileError(FileErrorKind::Exists, action + QCoreApplication::translate("Files", ": the target already exists"));
         throw;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,13 +35,13 @@ bool folderIsWritable(const QString& folder)
 
 bool createFolder(const QString& path)
 {
-    const QString action = QStringLiteral("Cannot create the folder \"%1\"").arg(path);
+    const QString action = QCoreApplication::translate("Files", "Cannot create the folder \"%1\"").arg(path);
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0777) != 0) {
         const int error = errno;
         if (error == EEXIST && QFileInfo(path).isDir()) return false;
         if (error == EEXIST)
-            throw FileError(FileErrorKind::Exists, action + QStringLiteral(": a file of that name is in the way"));
+            throw FileError(FileErrorKind::Exists, action + QCoreApplication::translate("Files", ": a file of that name is in the way"));
         throw FileError::fromErrno(error, action);
     }
     struct stat info {};

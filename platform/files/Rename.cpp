@@ -2,6 +2,7 @@
 
 #include "platform/files/FileError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -43,7 +44,7 @@ void renameNoReplace(const QString& from, const QString& to)
             error = renameByLink(source.constData(), target.constData());
     }
     if (error != 0)
-        throw FileError::fromErrno(error, QStringLiteral("Cannot rename \"%1\" to \"%2\"").arg(from, to));
+        throw FileError::fromErrno(error, QCoreApplication::translate("Files", "Cannot rename \"%1\" to \"%2\"").arg(from, to));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QString privateFolderPath()
 
 QString refusal(const QString& path, const QString& why)
 {
-    return QStringLiteral("The temporary folder \"%1\" is not safe to use: %2").arg(path, why);
+    return QCoreApplication::translate("Files", "The temporary folder \"%1\" is not safe to use: %2").arg(path, why);
 }
 
 // Checks the folder through a descriptor opened without following links, so
@@ -37,17 +38,17 @@ void checkOwnFolder(const QString& path)
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP || error == ENOTDIR)
-            throw FileError(FileErrorKind::NotSafe, refusal(path, QStringLiteral("it is a link or not a folder")));
-        throw FileError::fromErrno(error, QStringLiteral("Cannot open the temporary folder \"%1\"").arg(path));
+            throw FileError(FileErrorKind::NotSafe, refusal(path, QCoreApplication::translate("Files", "it is a link or not a folder")));
+        throw FileError::fromErrno(error, QCoreApplication::translate("Files", "Cannot open the temporary folder \"%1\"").arg(path));
     }
     struct stat info {};
     const bool statOk = ::fstat(fd, &info) == 0;
     const int statError = errno;
     if (statOk && info.st_uid == ::geteuid() && (info.st_mode & 07777) != 0700) ::fchmod(fd, 0700);
     ::close(fd);
-    if (!statOk) throw FileError::fromErrno(statError, QStringLiteral("Cannot check the temporary folder \"%1\"").arg(path));
+    if (!statOk) throw FileError::fromErrno(statError, QCoreApplication::translate("Files", "Cannot check the temporary folder \"%1\"").arg(path));
     if (info.st_uid != ::geteuid())
-        throw FileError(FileErrorKind::NotSafe, refusal(path, QStringLiteral("it belongs to another user")));
+        throw FileError(FileErrorKind::NotSafe, refusal(path, QCoreApplication::translate("Files", "it belongs to another user")));
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ QString tempFolder()
     if (::mkdir(native.constData(), 0700) != 0) {
         const int error = errno;
         if (error != EEXIST)
-            throw FileError::fromErrno(error, QStringLiteral("Cannot create the temporary folder \"%1\"").arg(path));
+            throw FileError::fromErrno(error, QCoreApplication::translate("Files", "Cannot create the temporary folder \"%1\"").arg(path));
     }
     checkOwnFolder(path);
     return path + QLatin1Char('/');

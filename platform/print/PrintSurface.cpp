@@ -1,5 +1,7 @@
 #include "platform/print/PrintSurface.h"
 
+#include <QCoreApplication>
+
 namespace platform::print {
 
 bool PrintSurface::beginJob()
@@ -15,7 +17,7 @@ bool PrintSurface::beginJob()
 bool PrintSurface::endJob()
 {
     if (!inJob_) {
-        errorText_ = QStringLiteral("No print job was started.");
+        errorText_ = QCoreApplication::translate("Printing", "No print job was started.");
         return false;
     }
     inJob_ = false;

@@ -1,5 +1,6 @@
 #include "platform/print/QtPrintSurface.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -69,7 +70,7 @@ QString QtPrintSurface::startJob()
             painter_.end();
         const QString target = printer_->outputFileName().isEmpty() ? printer_->printerName()
                                                                      : printer_->outputFileName();
-        return QStringLiteral("The print job could not be started on \"%1\".").arg(target);
+        return QCoreApplication::translate("Printing", "The print job could not be started on \"%1\".").arg(target);
     }
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
@@ -80,7 +81,7 @@ QString QtPrintSurface::finishJob()
 {
     const bool delivered = painter_.end() && printer_->printerState() != QPrinter::Error;
     if (!delivered)
-        return QStringLiteral("The print job could not be finished.");
+        return QCoreApplication::translate("Printing", "The print job could not be finished.");
     return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/store/StoreErrors.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace platform::detail {
@@ -59,7 +61,7 @@ Statement::Statement(sqlite3* db, const QString& sql, const QString& path)
 {
     if (!db_)
         throw StoreException(StoreError::Other,
-                             QStringLiteral("The store \"%1\" is closed").arg(path_));
+                             QCoreApplication::translate("Store", "The store \"%1\" is closed").arg(path_));
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &tail);
@@ -80,8 +82,8 @@ Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 void Statement::fail(int resultCode) const
 {
-    QString action = QStringLiteral("Statement failed on store");
-    if (!sql_.isEmpty()) action = QStringLiteral("\"%1\" failed on store").arg(sql_.simplified());
+    QString action = QCoreApplication::translate("Store", "Statement failed on store");
+    if (!sql_.isEmpty()) action = QCoreApplication::translate("Store", "\"%1\" failed on store").arg(sql_.simplified());
     throwStoreError(db_, resultCode, action, path_);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/store/Statement.h"
 #include "platform/store/StoreErrors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -23,7 +24,7 @@ QByteArray sqlitePath(const QString& path)
     return utf8;
 }
 
-QString openAction() { return QStringLiteral("Cannot open store"); }
+QString openAction() { return QCoreApplication::translate("Store", "Cannot open store"); }
 
 void checkOpenable(const QString& path)
 {
@@ -112,7 +113,7 @@ Store Store::create(const QString& path)
         const StoreError code = error == EROFS ? StoreError::ReadOnly : StoreError::CannotOpen;
         const QString reason = error == EEXIST ? QStringLiteral("the file already exists")
                                                : QString::fromLocal8Bit(std::strerror(error));
-        throw StoreException(code, QStringLiteral("Cannot create store \"%1\": %2").arg(path, reason));
+        throw StoreException(code, QCoreApplication::translate("Store", "Cannot create store \"%1\": %2").arg(path, reason));
     }
     ::close(fd);
     try {
@@ -144,9 +145,9 @@ std::int64_t Store::execute(const QString& sql, const Params& params)
 void Store::executeScript(const QString& sql)
 {
     if (!db_)
-        throw StoreException(StoreError::Other, QStringLiteral("The store \"%1\" is closed").arg(path_));
+        throw StoreException(StoreError::Other, QCoreApplication::translate("Store", "The store \"%1\" is closed").arg(path_));
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) detail::throwStoreError(db_, rc, QStringLiteral("A script failed on store"), path_);
+    if (rc != SQLITE_OK) detail::throwStoreError(db_, rc, QCoreApplication::translate("Store", "A script failed on store"), path_);
 }
 
 std::int64_t Store::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }

@@ -1,5 +1,7 @@
 #include "platform/store/StoreErrors.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 namespace platform {
@@ -50,10 +52,10 @@ namespace {
 QString hintFor(StoreError code)
 {
     switch (code) {
-    case StoreError::Busy: return QStringLiteral(" (another program is using the store; try again in a moment)");
-    case StoreError::ReadOnly: return QStringLiteral(" (the file or its folder cannot be written)");
-    case StoreError::NotADatabase: return QStringLiteral(" (the file is not a readable store)");
-    case StoreError::IO: return QStringLiteral(" (the disk could not be read or written)");
+    case StoreError::Busy: return QCoreApplication::translate("Store", " (another program is using the store; try again in a moment)");
+    case StoreError::ReadOnly: return QCoreApplication::translate("Store", " (the file or its folder cannot be written)");
+    case StoreError::NotADatabase: return QCoreApplication::translate("Store", " (the file is not a readable store)");
+    case StoreError::IO: return QCoreApplication::translate("Store", " (the disk could not be read or written)");
     default: return {};
     }
 }

@@ -100,9 +100,10 @@ Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& us
     return launch;
 }
 
-Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath)
+Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath,
+                   const QString& interfaceLanguage)
 {
-    Launch launch = writeLaunch(tempFolder, static_cast<int>(phrases.size()), userStorePath);
+    Launch launch = writeLaunch(tempFolder, static_cast<int>(phrases.size()), userStorePath, {}, interfaceLanguage);
     for (qsizetype i = 0; i < phrases.size(); ++i) launch.list.phrases[static_cast<std::size_t>(i)].phrase = phrases[i];
     writeStudyList(launch);
     return launch;

@@ -43,7 +43,8 @@ Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& us
                    const std::set<int>& silentSlots = {}, const QString& interfaceLanguage = "English");
 
 // The same launch with these phrase texts in place of "phrase i".
-Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath);
+Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath,
+                   const QString& interfaceLanguage = "English");
 
 // "Users.dat" in folder, made from the built template as the main program makes it.
 QString makeUserStore(const QString& folder);

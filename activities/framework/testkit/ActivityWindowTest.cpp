@@ -2,6 +2,7 @@
 
 #include "common/studylist/HandoffFiles.h"
 #include "platform/ui/EndProgram.h"
+#include "platform/ui/QtTranslations.h"
 
 #include "TestEnvironment.h"
 
@@ -16,17 +17,22 @@ void ActivityWindowTest::SetUp()
     platform::ui::setEndFunction([this](int code) { endCodes.push_back(code); });
 }
 
-void ActivityWindowTest::TearDown() { platform::ui::setEndFunction({}); }
+void ActivityWindowTest::TearDown()
+{
+    platform::ui::setEndFunction({});
+    // A Spanish start leaves no Spanish texts to the next test.
+    platform::ui::loadQtTranslations(QStringLiteral("English"));
+}
 
 bool ActivityWindowTest::start(activity::ActivityWindow& window, int count)
 {
-    launch = writeLaunch(environment.tempFolder, count, userStore);
+    launch = writeLaunch(environment.tempFolder, count, userStore, {}, interfaceLanguage);
     return startOn(window);
 }
 
 bool ActivityWindowTest::start(activity::ActivityWindow& window, const QStringList& phrases)
 {
-    launch = writeLaunch(environment.tempFolder, phrases, userStore);
+    launch = writeLaunch(environment.tempFolder, phrases, userStore, interfaceLanguage);
     return startOn(window);
 }
 

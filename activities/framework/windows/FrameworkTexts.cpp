@@ -20,14 +20,14 @@ QString studyListRefusedText(const QString& reason)
     return QStringLiteral("This activity cannot start: its study list could not be read (%1).\n"
                           "Please start it again from the main program.\n\n"
                           "Esta actividad no puede empezar: no se pudo leer su lista de estudio.\n"
-                          "Vuelve a abrirla desde el programa principal.")
+                          "Vuelva a abrirla desde el programa principal.")
         .arg(reason);
 }
 
 QString scoreNotStoredText(const QString& interfaceLanguage)
 {
     if (interfaceLanguage == QLatin1String("Spanish")) {
-        return QStringLiteral("Lo sentimos, no se pudo guardar tu resultado.");
+        return QStringLiteral("Lo sentimos, no se pudo guardar su resultado.");
     }
     return QStringLiteral("Sorry, your result could not be saved.");
 }

@@ -1,29 +1,8 @@
 #include "activities/framework/windows/ScoreList.h"
 
-#include <QDate>
-#include <QTime>
+#include "platform/text/RegionalDateTime.h"
 
 namespace activity {
-
-namespace {
-
-QString localDate(const QString& stored, const QLocale& locale)
-{
-    const QDate date = QDate::fromString(stored, Qt::ISODate);
-    return date.isValid() ? locale.toString(date, QLocale::ShortFormat) : stored;
-}
-
-// The locale's own time format with seconds, without a time zone.
-QString localTime(const QString& stored, const QLocale& locale)
-{
-    const QTime time = QTime::fromString(stored, QStringLiteral("HH:mm:ss"));
-    if (!time.isValid()) return stored;
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return locale.toString(time, format.trimmed());
-}
-
-}  // namespace
 
 QString scoreCell(const scores::ScoreRow& row, ScoreVariant variant, const QString& numberSuffix)
 {
@@ -39,8 +18,8 @@ std::vector<ScoreListItem> scoreListItems(const scores::SaveOutcome& outcome, Sc
     items.reserve(outcome.rows.size());
     for (const scores::ScoreRow& row : outcome.rows) {
         items.push_back(ScoreListItem{QString::number(items.size() + 1), row.name,
-                                      scoreCell(row, variant, numberSuffix), localDate(row.date, locale),
-                                      localTime(row.time, locale),
+                                      scoreCell(row, variant, numberSuffix), platform::text::regionalDate(row.date, locale),
+                                      platform::text::regionalTime(row.time, locale),
                                       outcome.newRowId.has_value() && *outcome.newRowId == row.id});
     }
     return items;

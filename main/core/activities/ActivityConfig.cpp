@@ -2,6 +2,8 @@
 
 #include "common/activityconfig/ActivityConfig.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace activitypanel {
@@ -15,7 +17,7 @@ QImage decoded(const QByteArray& bytes, const QString& storePath, const char* wh
     QImage picture;
     if (!picture.loadFromData(bytes))
         throw std::runtime_error(
-            QStringLiteral("The %1 picture in %2 cannot be read.").arg(QLatin1String(which), storePath).toStdString());
+            QCoreApplication::translate("Lessondesk", "The %1 picture in %2 cannot be read.").arg(QLatin1String(which), storePath).toStdString());
     return picture;
 }
 

@@ -53,8 +53,7 @@ void frmMain::btnOpenSubjectsFolder_Click()
 {
     if (!platform::openUrl(QUrl::fromLocalFile(modMain.gInstalledSubjectsDir)))
         startup::showProcedureError(QStringLiteral("btnOpenSubjectsFolder_Click"),
-                                    QStringLiteral("The folder %1 could not be opened.").arg(modMain.gInstalledSubjectsDir),
-                                    this);
+                                    modMain.gInstalledSubjectsDir + modMain.gCaptions[caption::CouldNotOpen], this);
 }
 
 // The menu shows for every learner; only the administrator may change a phrase.

@@ -10,6 +10,7 @@
 #include "platform/ui/PlaceControl.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/TranslatedName.h"
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
@@ -100,7 +101,7 @@ void frmMain::buildControls()
     btnAdmin = placeControl(new QPushButton(this), "btnAdmin", {3540, 6705, 420, 400});
     btnAdmin->setIcon(QIcon(platform::ui::resourcePath(QStringLiteral("PICTURE"), QStringLiteral("admin"))));
     btnAdmin->setIconSize(twipsToPixels(QSize(300, 300)));
-    btnAdmin->setAccessibleName(QStringLiteral("Administrator"));
+    platform::ui::setTranslatedAccessibleName(btnAdmin, "Lessondesk", QT_TRANSLATE_NOOP("Lessondesk", "Administrator"));
     btnAdmin->setEnabled(false);  // the administrator's sign-in enables it
     windows::playClickOnPress(*btnChangeUser);
     windows::playClickOnPress(*btnAdmin);

@@ -9,6 +9,7 @@
 #include "main/core/subjects/tree/BusyWindow.h"
 #include "platform/process/Process.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void ActivityLauncher::btnAct_Click(const QString& programPath, NodeId selectedN
         if (!Write_Handoff_File()) return;
         if (!seams_.startProgram(programPath, place_.studyListName()))
             context.errorBox(QStringLiteral("btnAct_Click"),
-                             QStringLiteral("The program %1 cannot be started.").arg(QDir::toNativeSeparators(programPath)));
+                             QCoreApplication::translate("Lessondesk", "The program %1 cannot be started.").arg(QDir::toNativeSeparators(programPath)));
     } catch (const std::exception& error) {
         busy.restore();
         context.errorBox(QStringLiteral("btnAct_Click"), errorText(error));

@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TiledBackground.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -34,7 +35,7 @@ void reportAfterPaint(QWidget& form, std::function<void(QWidget*)> report)
 QString TileBackground(QWidget& form, const QPixmap& picture)
 {
     QPainter painter(&form);
-    if (!painter.isActive()) return QStringLiteral("The window cannot be painted now.");
+    if (!painter.isActive()) return QCoreApplication::translate("Lessondesk", "The window cannot be painted now.");
     platform::ui::paintTiledBackground(painter, picture, form.size());
     return {};
 }

@@ -53,6 +53,7 @@ enum Row : int {
     PhrasesCannotBeStudied = 133,
     SubjectsNotInstalled = 134,
     VisitWebSite = 135,
+    ConnectingTo = 154,
     NoRandomSubject = 140,
     OpenSubjectsFolder = 142,
     MissingSubjects = 144,
@@ -121,9 +122,10 @@ enum Row : int {
     UnsafeName = 150,
     PhraseReadOnly = 152,
     PhraseGone = 153,
+    SecondTranslationLabel = 155,
 
     // The last row the program reads: a table with fewer rows is refused at start-up.
-    LastRow = PhraseGone,
+    LastRow = SecondTranslationLabel,
 };
 
 // True for the rows the program reads: each must hold a text, or a window would
@@ -240,6 +242,8 @@ constexpr bool isRead(Row row)
     case UnsafeName:
     case PhraseReadOnly:
     case PhraseGone:
+    case ConnectingTo:
+    case SecondTranslationLabel:
         return true;
     }
     return false;  // a number between the named rows

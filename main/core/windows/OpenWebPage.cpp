@@ -18,7 +18,7 @@ void Open_Web_Page(const QString& page)
     QPointer<frmMsgBox> box = new frmMsgBox;
     box->setHeightTwips(2000);
     box->setMessageFontSize(10);
-    box->setMessage("Connecting to " + webBase + '\n' + page);
+    box->setMessage(modMain.gCaptions[caption::ConnectingTo] + ' ' + webBase + '\n' + page);
     box->showModeless();
 
     shared::Wait(1);

@@ -1,6 +1,7 @@
 #include "main/core/windows/frmMsgBox.h"
 
 #include "main/core/shared/TileBackground.h"
+#include "main/core/startup/ModMain.h"
 #include "main/core/windows/WindowPictures.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
@@ -22,12 +23,19 @@ constexpr int kButtonWidthTwips = 1200;
 constexpr int kButtonHeightTwips = 375;
 constexpr int kMarginTwips = 180;
 
+// The suite's OK text in the interface language; "OK" before the captions are read.
+QString okText()
+{
+    const QString text = startup::modMain.gCaptions[caption::OkOrDone];
+    return text.isEmpty() ? QStringLiteral("OK") : text;
+}
+
 }  // namespace
 
 frmMsgBox::frmMsgBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       lblMsg_(new QLabel(this)),
-      btnOK_(new QPushButton(QStringLiteral("OK"), this)),
+      btnOK_(new QPushButton(okText(), this)),
       picture_(windowBackground())
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -18,8 +19,6 @@ using platform::ui::twipsToPixels;
 using startup::modMain;
 
 namespace {
-
-constexpr char kCopyright[] = "Copyright \u00a9 2026 Dravolin. All rights reserved.";
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& twips, int points, bool bold,
                   Qt::Alignment alignment)
@@ -48,7 +47,8 @@ frmSplash::frmSplash(const QPixmap& logo, QWidget* parent)
     setFixedSize(twipsToPixels(QSize(7200, 4800)));
 
     lblVersion_->setText(versionText(DVL_VERSION_MAJOR, DVL_VERSION_MINOR, DVL_VERSION_REVISION));
-    lblCopyRight_->setText(QString::fromUtf8(kCopyright));
+    lblCopyRight_->setText(
+        QCoreApplication::translate("Lessondesk", "Copyright \u00a9 2026 Dravolin. All rights reserved."));
     imgLogo_->setPixmap(logo);
     const QString slogan = sloganText(modMain.gCaptions[caption::SplashSlogan], modMain.gProductTitle);
     // The two labels carry the same slogan: the first, offset and grey, is its shadow.

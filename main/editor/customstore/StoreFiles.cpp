@@ -10,6 +10,7 @@
 #include "platform/files/Rename.h"
 #include "platform/store/Store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace customstore {
@@ -122,9 +123,9 @@ Result<> CustomStoreLibrary::deleteStore(const QString& folderName)
     const QString path = storePath(folderName);
     QFile store(path);
     if (!store.exists())
-        return Result<>::failed(QStringLiteral("The folder store %1 does not exist.").arg(path));
+        return Result<>::failed(QCoreApplication::translate("Lessondesk", "The folder store %1 does not exist.").arg(path));
     if (!store.remove())
-        return Result<>::failed(QStringLiteral("The folder store %1 could not be deleted: %2")
+        return Result<>::failed(QCoreApplication::translate("Lessondesk", "The folder store %1 could not be deleted: %2")
                                     .arg(path, store.errorString()));
     // A journal left behind would otherwise be applied to a later store of that name.
     QFile::remove(platform::Store::journalPath(path));

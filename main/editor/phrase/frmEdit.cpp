@@ -67,7 +67,7 @@ void frmEdit::Form_Load()
     lblWarning_->setText(captions[caption::PhraseDialogNote]);
     lblPhrase_->setText(captions[caption::PhraseLabel]);
     lblTranslation_->setText(captions[caption::TranslationLabel]);
-    Label1_->setText(QStringLiteral("Translation"));
+    Label1_->setText(captions[caption::SecondTranslationLabel]);
     btnCancel_->setText(captions[caption::Cancel]);
     btnOK_->setText(captions[caption::OkOrDone]);
 

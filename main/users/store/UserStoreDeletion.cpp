@@ -2,6 +2,7 @@
 
 #include "platform/store/Store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ void removeFile(const QString& path)
     QFile file(path);
     if (file.exists() && !file.remove())
         throw platform::StoreException(platform::StoreError::IO,
-                                       QStringLiteral("%1 could not be deleted: %2").arg(path, file.errorString()));
+                                       QCoreApplication::translate("Lessondesk", "%1 could not be deleted: %2").arg(path, file.errorString()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/files/Paths.h"
 #include "platform/store/Store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 
@@ -49,7 +50,7 @@ std::vector<UserRecord> readUserStore(const QString& path, const LoadOptions& op
     store.setBusyTimeout(options.busyTimeoutMs);
     const QString missing = missingUserLayout(store);
     if (!missing.isEmpty())
-        throw NotAUserStore(QStringLiteral("The file \"%1\" is not a user store: it lacks %2")
+        throw NotAUserStore(QCoreApplication::translate("Lessondesk", "The file \"%1\" is not a user store: it lacks %2")
                                 .arg(path, missing));
     requireWritable(store);
     return readUsers(store);
@@ -103,7 +104,7 @@ LoadResult notAUserStore(const QString& path, const QString& templatePath, bool 
     if (!justCopied) return setAside(path, reason, options);
     QFile::remove(path);
     return failure(LoadOutcome::CannotCreate, path,
-                   QStringLiteral("The template \"%1\" cannot serve as a user store: %2")
+                   QCoreApplication::translate("Lessondesk", "The template \"%1\" cannot serve as a user store: %2")
                        .arg(templatePath, reason));
 }
 

@@ -8,6 +8,7 @@
 #include "main/users/windows/FaceIcons.h"
 #include "main/core/windows/DialogKit.h"
 #include "platform/store/Store.h"
+#include "platform/text/RegionalDateTime.h"
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlainLabel.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr QSize kClientTwips(9720, 6000);
 // Widths of the result list's columns: the view's column, score, date, time.
-constexpr int kColumnTwips[] = {2000, 1000, 1000, 1300};
+constexpr int kColumnTwips[] = {1800, 1300, 1100, 1100};
 constexpr int kListPoints = 8;
 // &HFF0000: the administrator's name in the learners view.
 const QColor kAdministratorColour(0, 0, 255);
@@ -85,7 +86,7 @@ void frmAdmin::buildControls()
     ListView1_->header()->setSectionsClickable(false);
     for (int column = 0; column < 4; ++column)
         ListView1_->setColumnWidth(column, twipsToPixelsX(kColumnTwips[column]));
-    // The column widths are made for 8-point text: a whole date fits its column.
+    // The column widths are made for 8-point text: a whole date and each heading fit their columns.
     platform::ui::setFontPoints(ListView1_, kListPoints);
 
     btnClearDatabase_ = placeControl(new QPushButton(this), "btnClearDatabase", {5880, 5340, 3600, 420});
@@ -187,7 +188,10 @@ void frmAdmin::showPair(QTreeWidgetItem* child)
             scoreviews::pairResults(setup_.userStorePath, view_, child->parent()->text(0), child->text(0));
         ListView1_->clear();
         QList<QTreeWidgetItem*> items;
-        for (const scoreviews::ResultRow& row : rows) items.push_back(new QTreeWidgetItem({row.text, row.score, row.date, row.time}));
+        // The date in the same regional form as the activities' score window.
+        for (const scoreviews::ResultRow& row : rows)
+            items.push_back(
+                new QTreeWidgetItem({row.text, row.score, platform::text::regionalDate(row.date), row.time}));
         ListView1_->addTopLevelItems(items);
     } catch (const std::exception& error) {
         showError(errorText(error));

@@ -8,6 +8,7 @@
 #include "platform/ui/Timer.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +174,16 @@ TEST_F(SnakeWindow, ACrashPausesTheGameAndEscapeInAPauseEndsItWithoutAScore)
     EXPECT_FALSE(QFile::exists(copyPath(1))) << "Escape ends through the window's unload";
     const auto stored = scoreRows("numberScore");
     EXPECT_TRUE(stored.empty());
+}
+
+// The marks are named for screen readers in the interface language.
+TEST_F(SnakeWindow, TheLifeMarksAreNamedInSpanish)
+{
+    interfaceLanguage = "Spanish";
+    start({QStringLiteral("q")}, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(window->lnLife(1)->accessibleName(), "vida 1");
+    EXPECT_EQ(window->lnLife(5)->accessibleName(), "vida 5");
 }
 
 TEST_F(SnakeWindow, TheLastLifeEndsTheGameWithItsScore)

@@ -11,12 +11,16 @@
 #include "platform/ui/Wait.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 
 namespace slither {
 
 namespace {
+
+// A life mark's name for screen readers, in the interface language.
+QString lifeName(int index) { return QCoreApplication::translate("Snake", "life %1").arg(index); }
 
 constexpr int kSide = 12;
 constexpr int kBoardTop = 152;
@@ -131,7 +135,19 @@ void frmSnake::setLifeMark(int index, bool lost)
         return;
     QFrame* mark = lnLife(index);
     setColours(mark, lost ? kLostLifeColour : kLifeColour, Qt::black);
-    mark->setAccessibleName(lost ? QString() : QStringLiteral("life %1").arg(index));
+    mark->setAccessibleName(lost ? QString() : lifeName(index));
+}
+
+// The marks are named before the interface language is known: they are named
+// again in it once its translation is in.
+void frmSnake::changeEvent(QEvent* event)
+{
+    activity::ActivityWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    for (int i = 1; i <= kLives; ++i) {
+        QFrame* mark = lnLife(i);
+        if (!mark->accessibleName().isEmpty()) mark->setAccessibleName(lifeName(i));
+    }
 }
 
 void frmSnake::afterStudyList()

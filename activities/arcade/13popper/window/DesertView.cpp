@@ -2,6 +2,7 @@
 
 #include "activities/framework/windows/WindowColours.h"
 #include "platform/ui/PlainLabel.h"
+#include "platform/ui/TranslatedName.h"
 #include "platform/ui/Twips.h"
 
 #include <QFontMetrics>
@@ -23,7 +24,7 @@ QRect pixelRect(const layout::Piece& piece)
 DesertView::DesertView(QWidget* parent) : QWidget(parent), pictures_(PopperPictures::load())
 {
     setObjectName(QStringLiteral("picDesert"));
-    setAccessibleName(QStringLiteral("Desert"));
+    platform::ui::setTranslatedAccessibleName(this, "Popper", QT_TRANSLATE_NOOP("Popper", "Desert"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Label 0 exists from the start, as the layout origin of the others.
     labels_.append(makeWordLabel());

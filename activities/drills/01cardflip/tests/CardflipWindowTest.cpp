@@ -59,6 +59,15 @@ protected:
 
 }  // namespace
 
+TEST_F(CardflipWindow, ListeningBeforeTheFirstCardIsExplainedInSpanish)
+{
+    interfaceLanguage = "Spanish";
+    start();
+    press(window->btnSayPhrase());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "¡Haga clic primero en una flecha para ver la primera frase!");
+}
+
 TEST_F(CardflipWindow, ThroughEveryCardAndBackByHand)
 {
     start();

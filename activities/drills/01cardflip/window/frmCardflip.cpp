@@ -36,6 +36,7 @@ enum Caption {
     kPreviousArrow = 10,
     kBackLabel = 11,
     kTurnButton = 12,
+    kListenBeforeFirstCard = 15,
 };
 
 constexpr int kSlideIntervalMs = 1;
@@ -200,7 +201,7 @@ void frmCardflip::btnFrontBack_Click()
 void frmCardflip::btnSayPhrase_Click()
 {
     if (!deck_->cardIndex()) {
-        platform::ui::showMessage(QStringLiteral("Click on arrows first to show the first phrase!"),
+        platform::ui::showMessage(mCaptions(kListenBeforeFirstCard),
                                   platform::ui::MessageIcon::None, platform::ui::MessageButtons::Ok, {}, this);
         return;
     }

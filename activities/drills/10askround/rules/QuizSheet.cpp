@@ -53,6 +53,11 @@ int QuizSheet::percent() const { return right_ * 100 / count(); }
 
 namespace askround {
 
-QString sheetDate(const QDate& date) { return QLocale::c().toString(date, QStringLiteral("MMM/dd/yyyy")); }
+QString sheetDate(const QDate& date, const QString& interfaceLanguage)
+{
+    const QLocale months = interfaceLanguage == QLatin1String("Spanish") ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                                                          : QLocale::c();
+    return months.toString(date, QStringLiteral("MMM/dd/yyyy"));
+}
 
 }  // namespace askround

@@ -72,7 +72,8 @@ private:
 
 namespace askround {
 
-// The sheet's date, in one form whatever the system's settings: "Mar/04/2024".
-QString sheetDate(const QDate& date);
+// The sheet's date, in one form whatever the system's settings, its month named
+// in the interface language: "Mar/04/2024" in English, "mar/04/2024" in Spanish.
+QString sheetDate(const QDate& date, const QString& interfaceLanguage);
 
 }  // namespace askround

@@ -17,9 +17,9 @@ namespace {
 
 class AskroundWindow : public activitytest::ActivityWindowTest {
 protected:
-    void start(int count)
+    void start(int count, const QDate& today = QDate(2024, 3, 4))
     {
-        clock.setNow(QDateTime(QDate(2024, 3, 4), QTime(15, 20, 0)));
+        clock.setNow(QDateTime(today, QTime(15, 20, 0)));
         window = std::make_unique<frmAskround>();
         window->Timer2()->setInterval(0);  // the test sends the grading ticks
         ASSERT_TRUE(ActivityWindowTest::start(*window, count));
@@ -102,6 +102,13 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
     EXPECT_EQ(stored[0]["numberScore"].toInt(), 66);
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Askround");
     EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
+}
+
+TEST_F(AskroundWindow, TheDatesMonthFollowsASpanishInterface)
+{
+    interfaceLanguage = "Spanish";
+    start(3, QDate(2026, 12, 12));
+    EXPECT_EQ(window->lblDate()->text(), "dic/12/2026");
 }
 
 TEST_F(AskroundWindow, TheSpecialButtonsFollowCapsLockAndTheLastFocusedBox)

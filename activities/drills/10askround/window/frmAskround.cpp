@@ -155,7 +155,7 @@ void frmAskround::setUpActivity()
     lblCaption_[1]->setText(mCaptions(kAnswerHeading));
     lblChars_->setText(mCaptions(kCharsLabel) + QStringLiteral(" ") + mTargetLanguage);
     btnCheck_->setText(platform::ui::ucase(mCaptions(kCheckButton)));
-    lblDate_->setText(sheetDate(platform::ui::activeClock().now().date()));
+    lblDate_->setText(sheetDate(platform::ui::activeClock().now().date(), mInterfaceLanguage));
     lblUsername_->setText(mUserName);
     Build_Special_Keys();
     lblSubject_->setText(mSubject);

@@ -79,7 +79,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
 
     // Phrase 1: two tiles, the first letter said from the French set.
     EXPECT_EQ(window->lblTranslation()->text(), "translation 1");
-    EXPECT_EQ(window->lblPhrasesleft()->text(), "2 phrases left");
+    EXPECT_EQ(window->lblPhrasesleft()->text(), "2 left to spell");
     ASSERT_NE(window->lblLetter(1), nullptr);
     EXPECT_EQ(window->lblLetter(2), nullptr);
     EXPECT_TRUE(window->Timer1()->isEnabled());
@@ -114,7 +114,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_TRUE(finish[0].contains("CorrectBeep"));
     EXPECT_EQ(finish[1], "file\t" + copyPath(1) + "\tsync");
     EXPECT_EQ(window->lblTranslation()->text(), "translation 2");
-    EXPECT_EQ(window->lblPhrasesleft()->text(), "1 phrases left");
+    EXPECT_EQ(window->lblPhrasesleft()->text(), "1 left to spell");
     EXPECT_FALSE(window->lblMsg()->isVisible());
 
     clock.advance(5000);
@@ -133,7 +133,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     press(Qt::Key_Question);
 
     EXPECT_FALSE(window->Timer1()->isEnabled());
-    EXPECT_EQ(window->lblPhrasesleft()->text(), "0 phrases left");
+    EXPECT_EQ(window->lblPhrasesleft()->text(), "0 left to spell");
     ASSERT_EQ(modals.scores.size(), 1u);
     EXPECT_EQ(modals.scores[0].top10, "Top 10 times");
     ASSERT_EQ(modals.scores[0].rows.size(), 1u);
@@ -148,6 +148,17 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Letterbee");
     EXPECT_FALSE(QFile::exists(copyPath(1)));
     EXPECT_FALSE(QFile::exists(copyPath(2)));
+}
+
+// The count of phrases left reads right after any number, 1 too.
+TEST_F(LetterbeeWindow, ThePhrasesLeftReadRightInSpanish)
+{
+    interfaceLanguage = "Spanish";
+    start({"a", "b"}, {0.0, 0.7});
+    EXPECT_EQ(window->lblPhrasesleft()->text(), "2 por deletrear");
+    say();
+    press(Qt::Key_A);
+    EXPECT_EQ(window->lblPhrasesleft()->text(), "1 por deletrear");
 }
 
 TEST_F(LetterbeeWindow, APhraseWithNothingToEnterIsPraisedAndPassedAtOnce)

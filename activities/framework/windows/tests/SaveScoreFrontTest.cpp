@@ -129,7 +129,7 @@ TEST(SaveScoreFront, AStoreThatFailsIsReportedInPlainWordsAndLeftAlone)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {notAStore, "Spanish", "Lo sentimos, no se pudo guardar tu resultado.", QByteArray(4096, 'x')},
+        {notAStore, "Spanish", "Lo sentimos, no se pudo guardar su resultado.", QByteArray(4096, 'x')},
         {noScoreTable, "English", "Sorry, your result could not be saved.", emptyBytes},
     };
     for (const Case& c : cases) {

@@ -40,3 +40,15 @@ TEST(ScoreList, ItemsAreNumberedInOrderAndOnlyTheNewRowIsSelected)
     outcome.newRowId.reset();  // not kept: nothing selected
     for (const auto& item : activity::scoreListItems(outcome, ScoreVariant::Number, "", c)) EXPECT_FALSE(item.selected);
 }
+
+// A Spanish system's long time format names the zone in brackets: the list shows
+// the time alone, as it does under any locale.
+TEST(ScoreList, ASpanishLocaleShowsTheTimeWithoutBrackets)
+{
+    scores::SaveOutcome outcome;
+    outcome.rows = {row(1, "Ana", 50)};
+    const auto items = activity::scoreListItems(outcome, ScoreVariant::Number, "", QLocale("es_ES"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].time, "10:05:09");
+    EXPECT_EQ(items[0].date, "4/3/24");
+}

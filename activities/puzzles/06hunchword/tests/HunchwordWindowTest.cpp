@@ -100,6 +100,21 @@ TEST_F(HunchwordWindow, TheLearnerSolvesThePhraseAndThePointsAreStored)
     EXPECT_EQ(stored[0]["tActivity"].toText(), "Hunchword");
 }
 
+// The winner's line is the upper-cased name and caption 7: in Spanish it needs
+// no opening exclamation mark, which could not stand before the name.
+TEST_F(HunchwordWindow, TheWinnersLineReadsRightInSpanish)
+{
+    interfaceLanguage = "Spanish";
+    start(1);
+    EXPECT_EQ(window->lblPhrasesLeft()->text(), "1 por jugar");
+    for (const char* letter : {"P", "H", "R", "A", "S", "E", "1", ",", "W", "I", "T", "C", "O", "M"}) press(letter);
+    for (int tick = 0; tick < kShowEndTick; ++tick)
+        emit window->Timer1()->timeout();
+    ASSERT_EQ(modals.messages.size(), 1u);
+    EXPECT_EQ(modals.messages[0].heading, "FIN DEL JUEGO");
+    EXPECT_EQ(modals.messages[0].line2, "ANA DIAZ GANA");
+}
+
 TEST_F(HunchwordWindow, AMissOrTheClockHandsTheTurnToTheComputerWhichPicks)
 {
     start(2);

@@ -8,6 +8,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextCase.h"
+#include "platform/ui/TranslatedName.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ frmSheetout::frmSheetout(QWidget* parent)
     txtBody_->setObjectName(QStringLiteral("txtBody"));
     txtBody_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBody_->setFont(QFont(QStringLiteral("Arial"), kFontSizes[kStartSizeIndex]));
-    txtBody_->setAccessibleName(QStringLiteral("Worksheet"));
+    platform::ui::setTranslatedAccessibleName(txtBody_, "Sheetout", QT_TRANSLATE_NOOP("Sheetout", "Worksheet"));
     createMenus();
     resize(platform::ui::twipsToPixels(QSize(kFormWidth, kFormHeight)));
 }

@@ -227,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCaptions{"AnOlderProgramsFiftyRows", Damage::KeepRows, 50,
                                       "Interface text 51 is missing: the table holds 50 rows."},
                       DamagedCaptions{"AllButTheLastRow", Damage::KeepRows, caption::LastRow - 1,
-                                      "Interface text 153 is missing: the table holds 152 rows."},
+                                      "Interface text 155 is missing: the table holds 154 rows."},
                       DamagedCaptions{"TheSignInButtonsRowHoldsNull", Damage::NullRow, caption::SignIn,
                                       "Interface text 28 is missing: its row holds no text."},
                       DamagedCaptions{"TheLastRowIsEmpty", Damage::EmptyRow, caption::LastRow,
-                                      "Interface text 153 is missing: its row holds no text."},
+                                      "Interface text 155 is missing: its row holds no text."},
                       DamagedCaptions{"ANamedPipe", Damage::NamedPipe, 0, "not a regular file"},
                       DamagedCaptions{"AFolder", Damage::Folder, 0, "it is a folder"}),
     [](const ::testing::TestParamInfo<DamagedCaptions>& info) { return std::string(info.param.name); });

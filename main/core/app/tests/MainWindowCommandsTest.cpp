@@ -7,6 +7,7 @@
 #include "main/users/windows/frmAdmin.h"
 #include "platform/net/Browser.h"
 #include "platform/store/Store.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -247,6 +248,33 @@ TEST_F(MainWindowCommands, TheButtonsOpenTheResultsTheEditorAndTheSubjectsFolder
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(fixture.programDir + "Subjects/"));
     platform::setUrlOpener({});
+}
+
+// The folder that cannot be opened is named with the caption that says so, in
+// the interface language.
+TEST_F(MainWindowCommands, TheSubjectsFolderErrorIsWordedByItsCaption)
+{
+    platform::setUrlOpener([](const QUrl&) { return false; });
+    startUp();
+    QTest::mouseClick(button("btnOpenSubjectsFolder"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].text.endsWith("btnOpenSubjectsFolder_Click: " + modMain.gInstalledSubjectsDir +
+                                                ProgramFolderFixture::caption(caption::CouldNotOpen)))
+        << boxes.shown()[0].text.toStdString();
+    platform::setUrlOpener({});
+}
+
+// The administrator's button is named for screen readers in the interface
+// language its translation was loaded for, after the window was made.
+TEST_F(MainWindowCommands, TheAdministratorsButtonIsNamedInTheInterfaceLanguage)
+{
+    startUp();
+    for (const char* language : {"Spanish", "English"}) {
+        ASSERT_TRUE(platform::ui::loadQtTranslations(language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(button("btnAdmin")->accessibleName(),
+                  QString(language) == "Spanish" ? "Administrador" : "Administrator");
+    }
 }
 
 TEST_F(MainWindowCommands, TheListeningFileGoesWhenTheWindowUnloads)

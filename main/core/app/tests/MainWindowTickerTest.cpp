@@ -2,14 +2,18 @@
 
 #include "LoopbackHttpServer.h"
 #include "MainWindowTreeFixture.h"
+#include "TestEnvironment.h"
 #include "dvl_version.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/startup/Registry.h"
+#include "main/core/template/TemplateLoaders.h"
+#include "main/core/ticker/TickerTables.h"
 #include "platform/net/Browser.h"
 #include "platform/net/Connectivity.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +56,37 @@ protected:
 
     QStringList opened;
 };
+
+// Every shipped message and tip of both editions reads whole in the opened
+// ticker: no line is cut off at its foot.
+TEST_F(MainWindowTicker, EveryShippedTextFitsTheTicker)
+{
+    startUp();
+    const QLabel& label = *lblMsg();
+    const QString shipped = testsupport::programDir() + "/Dravolin.tpl";
+    QStringList texts;
+    for (const char* language : {"English", "Spanish"}) {
+        templatestore::SystemMessages messages;
+        templatestore::Get_System_Messages(shipped, language, messages,
+                                           {[](caption::Row) { return QString(); }, [](const QString&) {}, [] {}});
+        for (int i = 1; i <= messages.mMessageCount; ++i) texts << messages.message(i);
+    }
+    for (const char* code : {"dvlfre", "dvlfra"}) {
+        templatestore::Tips tips;
+        templatestore::Get_Tips(shipped, code, tips);
+        for (int i = 1; i <= tips.storedCount(); ++i) texts << tips.tip(i);
+    }
+    ASSERT_GT(texts.size(), 20);
+    for (const QString& text : texts) {
+        // The ticker sizes each text's font by its length; the program's font is Liberation Sans.
+        QFont font = label.font();
+        font.setFamily("Liberation Sans");
+        font.setPointSize(ticker::fontPointsFor(static_cast<int>(text.size())));
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), 10000),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, text);
+        EXPECT_LE(needed.height(), label.height()) << text.toStdString();
+    }
+}
 
 TEST_F(MainWindowTicker, AfterSignInTheTickerCyclesTheTextsInOrder)
 {

@@ -1,5 +1,6 @@
 #include "main/core/windows/frmMsgBox.h"
 
+#include "main/core/startup/ModMain.h"
 #include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
@@ -50,4 +51,24 @@ TEST(MsgBox, ModalBoxReturnsWhenOkIsPressed)
     });
     box->showModal();
     EXPECT_TRUE(box.isNull());
+}
+
+// The button shows the suite's OK text in the interface language (caption 8).
+TEST(MsgBox, OkButtonShowsTheOkCaption)
+{
+    using startup::modMain;
+    const startup::CaptionTable saved = modMain.gCaptions;
+    for (const char* ok : {"OK", "Aceptar"}) {
+        std::vector<QString> rows(caption::LastRow);
+        rows[caption::OkOrDone - 1] = ok;
+        modMain.gCaptions = startup::CaptionTable(rows);
+        frmMsgBox box;
+        box.setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(box.btnOK()->text(), ok);
+    }
+    modMain.gCaptions = startup::CaptionTable();  // before the captions are read
+    frmMsgBox box;
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(box.btnOK()->text(), "OK");
+    modMain.gCaptions = saved;
 }

@@ -29,8 +29,9 @@ protected:
     WebPages()
     {
         clock_.setAutoAdvance(true);
-        std::vector<QString> rows(149);
+        std::vector<QString> rows(caption::LastRow);
         rows[90 - 1] = "update.htm";
+        rows[154 - 1] = "Connecting to";
         rows[94 - 1] = "https://www.dravolin.example/";
         rows[95 - 1] = "offline.htm";
         modMain.gCaptions = startup::CaptionTable(rows);
@@ -69,6 +70,18 @@ TEST_F(WebPages, OnlineOpensThePageUnderTheWebBaseAfterTheConnectingBox)
     EXPECT_EQ(opened[0].url, QUrl("https://www.dravolin.example/activities.htm"));
     EXPECT_EQ(opened[0].boxText, "Connecting to https://www.dravolin.example/\nactivities.htm");
     EXPECT_EQ(visibleBoxText(), "");
+}
+
+TEST_F(WebPages, TheConnectingBoxSpeaksTheInterfaceLanguage)
+{
+    std::vector<QString> rows(caption::LastRow);
+    rows[94 - 1] = "https://www.dravolin.example/";
+    rows[154 - 1] = "Conectando con";
+    modMain.gCaptions = startup::CaptionTable(rows);
+    setOnline(true);
+    Open_Web_Page("faq.htm");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].boxText, "Conectando con https://www.dravolin.example/\nfaq.htm");
 }
 
 TEST_F(WebPages, OfflineOpensTheLocalPageWhateverPageWasAsked)

@@ -2,6 +2,7 @@
 
 #include "dvl_version.h"
 #include "main/core/startup/ModMain.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -49,6 +50,22 @@ TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
     EXPECT_EQ(splash->lblLoading()->text(), "Loading, please wait...");
     EXPECT_FALSE(splash->imgLogo()->pixmap().isNull());
     splash->close();
+}
+
+// The copyright line is the program's own text: it follows the interface language.
+TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguage)
+{
+    setUpCaptions();
+    const std::pair<const char*, const char*> lines[] = {
+        {"Spanish", "Copyright \u00a9 2026 Dravolin. Todos los derechos reservados."},
+        {"English", "Copyright \u00a9 2026 Dravolin. All rights reserved."}};
+    for (const auto& [language, line] : lines) {
+        ASSERT_TRUE(platform::ui::loadQtTranslations(language));
+        auto* splash = new frmSplash(QPixmap(16, 16));
+        EXPECT_EQ(splash->lblCopyRight()->text(), QString::fromUtf8(line)) << language;
+        splash->close();
+    }
+    deleteClosedWindows();
 }
 
 TEST(Splash, ProgressLinesComeNewestFirstAndStopOnceClosed)

@@ -252,3 +252,20 @@ TEST_F(PhraseDialog, AStoreThatRefusesWritesIsReportedAndLeftUnchanged)
 }
 
 }  // namespace
+
+// Every text of the dialog comes from the caption table, so a Spanish interface
+// shows no English label.
+TEST_F(PhraseDialog, EveryLabelAndButtonShowsItsCaption)
+{
+    frmEdit dialog({dir, captionTable(), tagOf(9)});
+    const std::pair<const char*, int> shown[] = {{"lblWarning", 108}, {"lblPhrase", 109}, {"lblTranslation", 110},
+                                                 {"Label1", 155},     {"btnCancel", 9},   {"btnOK", 8}};
+    for (const auto& [name, row] : shown) {
+        SCOPED_TRACE(name);
+        const QWidget* control = dialog.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr);
+        const QString text = control->property("text").toString();
+        EXPECT_EQ(text, subjects::testing::fakeCaption(row));
+    }
+    EXPECT_EQ(dialog.windowTitle(), subjects::testing::fakeCaption(111));
+}

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -25,6 +26,9 @@ namespace {
 using platform::ui::MessageAnswer;
 using scoreviews::testing::addLearners;
 using scoreviews::testing::addScores;
+
+// A result's date as the results window shows it: the system's short regional form.
+QString shown(const QDate& date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
 
 class AdminWindowTest : public ::testing::Test {
 protected:
@@ -111,18 +115,42 @@ TEST_F(AdminWindowTest, OpensWithItsCaptionsAndNoViewChosen)
     EXPECT_EQ(header->text(2), caption(48));
     EXPECT_EQ(header->text(3), caption(49));
     // The view's column, score, date, time.
-    const int widthTwips[] = {2000, 1000, 1000, 1300};
+    const int widthTwips[] = {1800, 1300, 1100, 1100};
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(window->listView1()->columnWidth(column), platform::ui::twipsToPixelsX(widthTwips[column])) << column;
-    // A stored date and time show whole, beside the item's text margins, in the
-    // program's own font.
+    // A date in any of these regional forms and a stored time show whole, beside
+    // the item's text margins, in the program's own font.
     QFont font = window->listView1()->font();
     font.setFamily("Liberation Sans");
     const QFontMetricsF metrics(font);
     const int margins = 2 * (window->listView1()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-    EXPECT_LE(metrics.horizontalAdvance("2026-12-10") + margins, window->listView1()->columnWidth(2));
+    for (const char* locale : {"es_ES", "de_DE", "fr_FR", "en_US", "C"})
+        EXPECT_LE(metrics.horizontalAdvance(QLocale(locale).toString(QDate(2026, 12, 10), QLocale::ShortFormat)) + margins,
+                  window->listView1()->columnWidth(2))
+            << locale;
     EXPECT_LE(metrics.horizontalAdvance("14:05:33") + margins, window->listView1()->columnWidth(3));
     for (int image = 1; image <= 43; ++image) EXPECT_FALSE(frmAdmin::treeImage(image).isNull()) << image;
+}
+
+// Each heading of the result list reads whole in both interface languages: the
+// section's padding is 6 pixels each side and its border one.
+TEST_F(AdminWindowTest, EveryShippedHeadingFitsItsColumn)
+{
+    for (const char* language : {"English", "Spanish"}) {
+        SCOPED_TRACE(language);
+        const startup::CaptionTable captions =
+            startup::Get_Captions(testsupport::programDir() + "/Dravolin.tpl", language);
+        frmAdmin window(AdminSetup{store, captions, "Dravolin French", [] {}, 0});
+        window.show();
+        const QTreeWidget& list = *window.listView1();
+        QFont font = list.header()->font();
+        font.setFamily("Liberation Sans");
+        const QFontMetricsF metrics(font);
+        for (int column = 1; column < 4; ++column) {
+            const QString heading = list.headerItem()->text(column);
+            EXPECT_LE(metrics.horizontalAdvance(heading) + 13, list.columnWidth(column)) << heading.toStdString();
+        }
+    }
 }
 
 TEST_F(AdminWindowTest, EachViewShowsItsPairsAndTheirResults)
@@ -139,11 +167,12 @@ TEST_F(AdminWindowTest, EachViewShowsItsPairsAndTheirResults)
     };
     const std::vector<Case> cases{
         {0, caption(10), {"Zoë O'Brien", "Ana Ruiz"}, {"Letter Scramble", "Pairs"}, 0, 0,
-         {{"L'école", "00:01:30", "2026-03-02", "10:00:00"}, {"L'école", "9", "2026-03-05", "13:00:00"}}},
+         {{"L'école", "00:01:30", shown(QDate(2026, 3, 2)), "10:00:00"},
+          {"L'école", "9", shown(QDate(2026, 3, 5)), "13:00:00"}}},
         {1, caption(50), {"Letter Scramble", "Pairs"}, {"L'école"}, 1, 0,
-         {{"Ana Ruiz", "40", "2026-03-01", "09:00:00"}}},
+         {{"Ana Ruiz", "40", shown(QDate(2026, 3, 1)), "09:00:00"}}},
         {2, caption(46), {"L'école"}, {"Zoë O'Brien", "Ana Ruiz"}, 0, 1,
-         {{"Pairs", "40", "2026-03-01", "09:00:00"}}},
+         {{"Pairs", "40", shown(QDate(2026, 3, 1)), "09:00:00"}}},
     };
     const auto window = open();
     QTreeWidget& tree = *window->treeView1();

@@ -1,0 +1,64 @@
+#include "platform/ui/QtTranslations.h"
+#include "platform/ui/TranslatedName.h"
+
+#include "platform/store/Store.h"
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+// The message of the error that opening a store that is not there throws.
+QString missingStoreError()
+{
+    try {
+        platform::Store::open(testsupport::makeFolder("no-store") + "Users.dat", platform::OpenMode::ReadWrite);
+    } catch (const platform::StoreException& error) {
+        return error.text();
+    }
+    return {};
+}
+
+void loadAndDeliver(const char* language)
+{
+    ASSERT_TRUE(loadQtTranslations(language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+}  // namespace
+
+// The suite's own texts speak the interface language: an error of our store
+// layer and an accessible name given before the language was known.
+TEST(TranslatedTexts, SpanishGivesTheSuitesOwnTextsAndEnglishTakesThemBack)
+{
+    QWidget window;
+    setTranslatedAccessibleName(&window, "Sheetout", QT_TRANSLATE_NOOP("Sheetout", "Worksheet"));
+    EXPECT_EQ(window.accessibleName(), "Worksheet");
+    EXPECT_TRUE(missingStoreError().startsWith("Cannot open store")) << missingStoreError().toStdString();
+
+    loadAndDeliver("Spanish");
+    EXPECT_EQ(window.accessibleName(), "Hoja de ejercicios");
+    EXPECT_TRUE(missingStoreError().startsWith("No se puede abrir el archivo de datos"))
+        << missingStoreError().toStdString();
+    EXPECT_EQ(QCoreApplication::translate("Lessondesk", "Administrator"), "Administrador");
+    EXPECT_EQ(QCoreApplication::translate("Snake", "life %1").arg(3), "vida 3");
+
+    loadAndDeliver("English");
+    EXPECT_EQ(window.accessibleName(), "Worksheet");
+    EXPECT_TRUE(missingStoreError().startsWith("Cannot open store")) << missingStoreError().toStdString();
+}
+
+// Qt's own file missing leaves Qt's texts English, never the suite's own.
+TEST(TranslatedTexts, TheSuitesOwnTextsDoNotNeedQtsTranslationFile)
+{
+    EXPECT_FALSE(loadQtTranslations("Spanish", testsupport::makeFolder("no-qt-translations")));
+    EXPECT_EQ(QCoreApplication::translate("Popper", "Desert"), "Desierto");
+    ASSERT_TRUE(loadQtTranslations("English"));
+    EXPECT_EQ(QCoreApplication::translate("Popper", "Desert"), "Desert");
+}

@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Activity</name>
+    <message>
+        <source>The configuration store %1 cannot be read (%2)</source>
+        <translation>No se puede leer el archivo de configuración %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The configuration store %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de configuración %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>: the source is not a file</source>
+        <translation>: el origen no es un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2</source>
+        <translation>No se puede copiar %1 en %2</translation>
+    </message>
+    <message>
+        <source>: the target is a folder</source>
+        <translation>: el destino es una carpeta</translation>
+    </message>
+    <message>
+        <source>: the target already exists</source>
+        <translation>: el destino ya existe</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 to %2</source>
+        <translation>No se puede copiar la carpeta %1 en %2</translation>
+    </message>
+    <message>
+        <source>: no such folder</source>
+        <translation>: la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>: a file of that name is in the way</source>
+        <translation>: ya hay un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>No se puede cambiar el nombre de &quot;%1&quot; a &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The temporary folder &quot;%1&quot; is not safe to use: %2</source>
+        <translation>No es seguro usar la carpeta temporal &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it is a link or not a folder</source>
+        <translation>es un enlace o no es una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot open the temporary folder &quot;%1&quot;</source>
+        <translation>No se puede abrir la carpeta temporal &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot check the temporary folder &quot;%1&quot;</source>
+        <translation>No se puede comprobar la carpeta temporal &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>Cannot create the temporary folder &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta temporal &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Lessondesk</name>
+    <message>
+        <source>The %1 picture in %2 cannot be read.</source>
+        <translation>No se puede leer la imagen %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>The program %1 cannot be started.</source>
+        <translation>No se puede iniciar el programa %1.</translation>
+    </message>
+    <message>
+        <source>The window cannot be painted now.</source>
+        <translation>La ventana no se puede dibujar ahora.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Dravolin. All rights reserved.</source>
+        <translation>Copyright © 2026 Dravolin. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>The folder store %1 does not exist.</source>
+        <translation>El archivo de la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The folder store %1 could not be deleted: %2</source>
+        <translation>No se pudo borrar el archivo de la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted: %2</source>
+        <translation>No se pudo borrar %1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a user store: it lacks %2</source>
+        <translation>El archivo &quot;%1&quot; no es una lista de usuarios: le falta %2</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; cannot serve as a user store: %2</source>
+        <translation>La plantilla &quot;%1&quot; no sirve como lista de usuarios: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MsgYesNo</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Popper</name>
+    <message>
+        <source>Desert</source>
+        <translation>Desierto</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>No print job was started.</source>
+        <translation>No se inició ningún trabajo de impresión.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started on &quot;%1&quot;.</source>
+        <translation>No se pudo iniciar el trabajo de impresión en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The print job could not be finished.</source>
+        <translation>No se pudo terminar el trabajo de impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheetout</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+</context>
+<context>
+    <name>Snake</name>
+    <message>
+        <source>life %1</source>
+        <translation>vida %1</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>The store &quot;%1&quot; is closed</source>
+        <translation>El archivo de datos &quot;%1&quot; está cerrado</translation>
+    </message>
+    <message>
+        <source>Statement failed on store</source>
+        <translation>Falló una instrucción en el archivo de datos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; failed on store</source>
+        <translation>&quot;%1&quot; falló en el archivo de datos</translation>
+    </message>
+    <message>
+        <source>Cannot open store</source>
+        <translation>No se puede abrir el archivo de datos</translation>
+    </message>
+    <message>
+        <source>Cannot create store &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo de datos &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>A script failed on store</source>
+        <translation>Falló un guion en el archivo de datos</translation>
+    </message>
+    <message>
+        <source> (another program is using the store; try again in a moment)</source>
+        <translation> (otro programa está usando el archivo; vuelva a intentarlo dentro de un momento)</translation>
+    </message>
+    <message>
+        <source> (the file or its folder cannot be written)</source>
+        <translation> (no se puede escribir en el archivo o en su carpeta)</translation>
+    </message>
+    <message>
+        <source> (the file is not a readable store)</source>
+        <translation> (el archivo no es un archivo de datos legible)</translation>
+    </message>
+    <message>
+        <source> (the disk could not be read or written)</source>
+        <translation> (no se pudo leer o escribir en el disco)</translation>
+    </message>
+</context>
+</TS>
