@@ -93,6 +93,11 @@ void stop() { device().stop(); }
 
 void shutdown() { device().close(); }
 
+std::chrono::milliseconds playLength(const QByteArray& wav)
+{
+    return wavDuration(wav).value_or(std::chrono::milliseconds(0));
+}
+
 std::chrono::milliseconds remaining() { return device().queued(); }
 
 void setSink(SoundSink sink) { installedSink() = std::move(sink); }

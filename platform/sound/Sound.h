@@ -40,6 +40,10 @@ void playFile(const QString& path, bool async);
 // name is only written to the record (for example the resource name).
 void playMemory(const QByteArray& wav, bool async, const QString& name = {});
 
+// How long a WAV image plays (0 when the bytes are no WAV image), whatever the
+// output: a caller can tell when a sound it started asynchronously has ended.
+std::chrono::milliseconds playLength(const QByteArray& wav);
+
 // Stops the sound that is playing, if any.
 void stop();
 

@@ -10,21 +10,46 @@ struct WavDeleter {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
 };
 
-}  // namespace
+struct DecodedWav {
+    SDL_AudioSpec format{};
+    std::unique_ptr<Uint8, WavDeleter> samples;
+    Uint32 length = 0;  // bytes
+};
 
-std::optional<PcmClip> convertWav(const QByteArray& wav, const PcmFormat& target)
+std::optional<DecodedWav> decodeWav(const QByteArray& wav)
 {
     if (wav.isEmpty())
         return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
     if (!source)
         return std::nullopt;
-    SDL_AudioSpec sourceFormat{};
+    DecodedWav result;
     Uint8* rawBuffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &sourceFormat, &rawBuffer, &length))
+    if (!SDL_LoadWAV_RW(source, 1, &result.format, &rawBuffer, &result.length))
         return std::nullopt;
-    const std::unique_ptr<Uint8, WavDeleter> decoded(rawBuffer);
+    result.samples.reset(rawBuffer);
+    return result;
+}
+
+}  // namespace
+
+std::optional<std::chrono::milliseconds> wavDuration(const QByteArray& wav)
+{
+    const std::optional<DecodedWav> decoded = decodeWav(wav);
+    if (!decoded)
+        return std::nullopt;
+    const PcmFormat own{decoded->format.freq, decoded->format.format, decoded->format.channels};
+    return own.duration(static_cast<qint64>(decoded->length) / own.bytesPerFrame());
+}
+
+std::optional<PcmClip> convertWav(const QByteArray& wav, const PcmFormat& target)
+{
+    const std::optional<DecodedWav> decodedWav = decodeWav(wav);
+    if (!decodedWav)
+        return std::nullopt;
+    const SDL_AudioSpec& sourceFormat = decodedWav->format;
+    const Uint32 length = decodedWav->length;
+    const std::unique_ptr<Uint8, WavDeleter>& decoded = decodedWav->samples;
 
     // The converter, not an audio stream: streams of this SDL drop the last
     // few hundred frames of a resampled sound when flushed.

@@ -33,4 +33,8 @@ struct PcmClip {
 // Nothing when the bytes are not a WAV image SDL can read.
 std::optional<PcmClip> convertWav(const QByteArray& wav, const PcmFormat& target);
 
+// How long a WAV image plays, rounded up to whole milliseconds; nothing when the
+// bytes are not a WAV image SDL can read.
+std::optional<std::chrono::milliseconds> wavDuration(const QByteArray& wav);
+
 }  // namespace platform::sound

@@ -1,5 +1,6 @@
 #include "platform/ui/PictureButton.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform::ui {
@@ -57,5 +58,7 @@ void PictureButton::leaveEvent(QEvent* event)
     update();
     QAbstractButton::leaveEvent(event);
 }
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace platform::ui

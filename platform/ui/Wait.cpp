@@ -15,14 +15,42 @@ qint64 waitDurationMs(int seconds, int msOfDay)
     return std::max<qint64>(0, static_cast<qint64>(seconds) * 1000 + roundedStart - msOfDay);
 }
 
+namespace {
+
+qint64 waitEndMs(const Clock& source, int seconds)
+{
+    return source.monotonicMs() + waitDurationMs(seconds, source.now().time().msecsSinceStartOfDay());
+}
+
+}  // namespace
+
 void waitSeconds(int seconds)
 {
     Clock& source = activeClock();
-    const qint64 end = source.monotonicMs() + waitDurationMs(seconds, source.now().time().msecsSinceStartOfDay());
+    const qint64 end = waitEndMs(source, seconds);
     for (qint64 now = source.monotonicMs(); now < end; now = source.monotonicMs()) {
         if (!source.runEventsFor(end - now))
             return;
     }
+}
+
+bool RollingWait::wait(int seconds)
+{
+    Clock& source = activeClock();
+    const qint64 end = waitEndMs(source, seconds);
+    if (state_->running) {
+        state_->endMs = std::max(state_->endMs, end);
+        return false;
+    }
+    const std::shared_ptr<State> state = state_;
+    state->running = true;
+    state->endMs = end;
+    for (qint64 now = source.monotonicMs(); now < state->endMs; now = source.monotonicMs()) {
+        if (!source.runEventsFor(state->endMs - now))
+            break;
+    }
+    state->running = false;
+    return true;
 }
 
 }  // namespace platform::ui

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 namespace platform::ui {
 
 // Waits about `seconds` while window events keep running: timers fire, clicks and
@@ -17,5 +19,29 @@ void waitSeconds(int seconds);
 // How long waitSeconds(seconds) lasts when started at msOfDay milliseconds after
 // midnight; never negative.
 qint64 waitDurationMs(int seconds, int msOfDay);
+
+// One wait that later requests push back instead of running a wait of their own
+// inside it: however many come while it runs (from a click handled during the
+// wait, say), the stack holds one wait, and it ends `seconds` after the latest
+// request, measured as waitSeconds measures it.
+class RollingWait {
+public:
+    // With no wait of this object running: waits as waitSeconds does (its end
+    // pushed back by the requests made meanwhile) and returns true once it is
+    // over or the program's event loops are being left. With one running further
+    // down the stack: moves its end to this request's end, never earlier, and
+    // returns false at once.
+    bool wait(int seconds);
+    bool isRunning() const { return state_->running; }
+
+private:
+    struct State {
+        bool running = false;
+        qint64 endMs = 0;
+    };
+    // Shared with the running wait, which must outlive an owner destroyed by an
+    // event it handles.
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 }  // namespace platform::ui

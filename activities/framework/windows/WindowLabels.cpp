@@ -7,12 +7,12 @@
 
 namespace activity {
 
-QLabel* makeWindowLabel(QWidget* parent, const char* objectName, int points, bool bold, Qt::Alignment alignment)
+QLabel* makeWindowLabel(QWidget* parent, const char* objectName, qreal points, bool bold, Qt::Alignment alignment)
 {
     return platform::ui::makePlainLabel(parent, QLatin1String(objectName), points, bold, alignment);
 }
 
-QLabel* makeColouredLabel(QWidget* parent, const char* objectName, int points, bool bold, const QColor& colour,
+QLabel* makeColouredLabel(QWidget* parent, const char* objectName, qreal points, bool bold, const QColor& colour,
                           Qt::Alignment alignment)
 {
     QLabel* label = makeWindowLabel(parent, objectName, points, bold, alignment);

@@ -39,6 +39,7 @@ TEST(WavClip, ConvertsEveryEncodingToTheDeviceFormatKeepingItsLength)
         EXPECT_NEAR(clip->duration.count(), c.durationMs, 3);
         EXPECT_EQ(clip->samples.size() % device.bytesPerFrame(), 0);
         EXPECT_TRUE(hasSound(clip->samples));
+        EXPECT_NEAR(wavDuration(toneWav(c.durationMs, c.frequency, c.channels, c.encoding))->count(), c.durationMs, 1);
     }
 }
 
@@ -60,8 +61,10 @@ TEST(WavClip, RefusesDataThatIsNoWavImage)
         wav.left(20),                               // header cut inside the format chunk
         QByteArray(wav).replace(8, 4, "AVI "),      // another RIFF kind
     };
-    for (const QByteArray& data : cases)
+    for (const QByteArray& data : cases) {
         EXPECT_FALSE(convertWav(data, PcmFormat{}).has_value()) << data.size() << " bytes";
+        EXPECT_FALSE(wavDuration(data).has_value()) << data.size() << " bytes";
+    }
 }
 
 TEST(WavClip, AnEmptyDataChunkIsASilentClipOfNoLength)

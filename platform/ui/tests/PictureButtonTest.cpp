@@ -67,3 +67,26 @@ TEST(PictureButton, ScreenReadersFindItByItsName)
     EXPECT_EQ(accessible->text(QAccessible::Name), "Spotter");
     EXPECT_EQ(accessible->role(), QAccessible::Button);
 }
+
+TEST(PictureButton, ADoubleClickIsOneClick)
+{
+    PictureButton button("Sound effects");
+    button.setCheckable(true);
+    button.setChecked(true);
+    button.resize(40, 20);
+    button.show();
+    QSignalSpy pressed(&button, &PictureButton::pressed);
+    QSignalSpy clicked(&button, &PictureButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseDClick(&button, Qt::LeftButton);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_FALSE(button.isChecked());
+    EXPECT_FALSE(button.isDown());
+
+    // Two clicks apart are two clicks.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 2);
+    EXPECT_TRUE(button.isChecked());
+}

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <functional>
+#include <memory>
 
 using namespace platform::ui;
 
@@ -90,6 +93,61 @@ TEST(Wait, EndsWhenTheProgramQuits)
     real.start();
     waitSeconds(30);
     EXPECT_LT(real.elapsed(), 1000);
+}
+
+TEST(RollingWait, RequestsMadeWhileItRunsPushItsEndBackInsteadOfNesting)
+{
+    TestClock clock(QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
+    RollingWait wait;
+    constexpr int kRequests = 3000;
+    int depth = 0;
+    int deepest = 0;
+    int requests = 0;
+    int nestedAnswers = 0;
+    const auto request = [&] {
+        deepest = std::max(deepest, depth);
+        ++depth;
+        const bool ranIt = wait.wait(1);
+        --depth;
+        return ranIt;
+    };
+    // Each request 20 ms after the one before, made from inside the wait; then
+    // the clock runs up to one millisecond short of the last request's end.
+    std::function<void()> next = [&] {
+        if (requests == kRequests) {
+            EXPECT_TRUE(wait.isRunning());
+            clock.advance(999);
+            QTimer::singleShot(0, [&] {
+                EXPECT_TRUE(wait.isRunning()) << "the wait ended before the last request's second";
+                clock.advance(1);
+            });
+            return;
+        }
+        clock.advance(20);
+        ++requests;
+        QTimer::singleShot(0, next);
+        nestedAnswers += request() ? 0 : 1;
+    };
+    QTimer::singleShot(0, next);
+    EXPECT_TRUE(request());
+    EXPECT_FALSE(wait.isRunning());
+    EXPECT_EQ(requests, kRequests);
+    EXPECT_EQ(nestedAnswers, kRequests);
+    EXPECT_EQ(deepest, 1) << "a request ran a wait inside the wait";
+    EXPECT_EQ(clock.monotonicMs(), kRequests * 20 + 1000);
+}
+
+TEST(RollingWait, RunsOnWhenItsOwnerIsDestroyedDuringIt)
+{
+    TestClock clock;
+    auto wait = std::make_unique<RollingWait>();
+    QTimer::singleShot(0, [&] {
+        wait.reset();
+        clock.advance(1000);
+    });
+    EXPECT_TRUE(wait->wait(1));
+    EXPECT_EQ(wait, nullptr);
+    EXPECT_EQ(clock.monotonicMs(), 1000);
 }
 
 TEST(Clock, TestClockRestoresTheSystemClockWhenItGoes)

@@ -138,6 +138,20 @@ TEST_F(SnakeWindow, AFastGameEatenToTheStoredScore)
     EXPECT_FALSE(QFile::exists(copyPath(1)));
 }
 
+TEST_F(SnakeWindow, TheBoardIsBlankUntilTheGameStartsWithTheSnakeAtItsLeftEdge)
+{
+    // The snake's pixels: the middle of its top segment, 10 pixels inside the board.
+    const auto snakeColour = [&] {
+        const QImage board = window->picBoard()->grab().toImage();
+        return board.pixelColor(board.devicePixelRatio() * QPoint(2 * SnakeBoard::kMargin, 3 * SnakeBoard::kMargin));
+    };
+    QColor beforeTheGame;
+    modals.onInstructions = [&](frmInstructions&) { beforeTheGame = snakeColour(); };
+    start({QStringLiteral("a")}, place(400, 200));
+    EXPECT_EQ(beforeTheGame, SnakeBoard::kBackground);
+    EXPECT_EQ(snakeColour(), QColor(Qt::black)) << "the new snake lies at the left edge";
+}
+
 TEST_F(SnakeWindow, ACrashPausesTheGameAndEscapeInAPauseEndsItWithoutAScore)
 {
     // The decoy lies right under the snake's head.

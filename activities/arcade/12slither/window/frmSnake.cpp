@@ -158,7 +158,6 @@ void frmSnake::afterStudyList()
     }
     game_ = std::make_unique<SnakeGame>(std::move(phrases), kBoardWidth, kBoardHeight, random_,
                                         [board = picBoard_](QChar c) { return board->canShow(c); });
-    picBoard_->setGame(game_.get());
     Set_Speed(level_);
 }
 
@@ -213,6 +212,8 @@ void frmSnake::startGame()
 void frmSnake::New_Game()
 {
     game_->newGame();
+    // The board stays blank until the game starts.
+    picBoard_->setGame(game_.get());
     playAsync("ufowarn");
     showState();
     if (game_->won()) {

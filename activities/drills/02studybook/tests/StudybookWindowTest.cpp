@@ -155,6 +155,17 @@ TEST_F(StudybookWindow, APickDuringTheFirstShuffleStopsItBeforeTheMessage)
     EXPECT_EQ(endCodes, std::vector<int>{0});
 }
 
+TEST_F(StudybookWindow, ADoubleClickOnHearAgainPlaysThePhraseOnce)
+{
+    start(2);
+    shuffle();
+    const qsizetype before = soundLines().size();
+    QTest::mouseClick(window->lblHearAgain(), Qt::LeftButton);
+    QTest::mouseDClick(window->lblHearAgain(), Qt::LeftButton);
+    QTest::mouseRelease(window->lblHearAgain(), Qt::LeftButton);
+    EXPECT_EQ(soundLines().mid(before), QStringList({"file\t" + copyPath(1) + "\tsync"}));
+}
+
 TEST_F(StudybookWindow, PicksHoverAndHearAgainWaitForTheDeal)
 {
     start(3);

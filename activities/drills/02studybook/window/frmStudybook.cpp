@@ -1,7 +1,6 @@
 #include "activities/drills/02studybook/window/frmStudybook.h"
 
 #include "activities/drills/02studybook/rules/StudybookLayout.h"
-#include "activities/drills/02studybook/window/ClickLabel.h"
 #include "activities/drills/02studybook/window/StudybookPictures.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/WindowColours.h"

@@ -3,8 +3,8 @@
 // The listen-and-choose window: draws the game of StudybookGame and forwards
 // its clicks, pointer moves and timer ticks to it.
 #include "activities/drills/02studybook/rules/StudybookGame.h"
-#include "activities/drills/02studybook/window/ClickLabel.h"
 #include "activities/framework/startup/ActivityWindow.h"
+#include "platform/ui/ClickLabel.h"
 #include "platform/ui/ControlArray.h"
 
 #include <QLabel>
@@ -17,6 +17,8 @@ class Timer;
 }
 
 namespace studybook {
+
+using platform::ui::ClickLabel;
 
 // The activity's fixed parameters: centred after the study list is read, once
 // its height fits the list; instruction window rows 13 / 14 / 2 / 3.

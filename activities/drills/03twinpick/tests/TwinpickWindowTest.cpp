@@ -230,6 +230,23 @@ TEST_F(TwinpickWindow, TogglesSilenceTheEffectsAndThePhrases)
     EXPECT_EQ(soundNames(turn("translation 2")).mid(0, 3), QStringList({"CardWhipe", "StopWhipe", "Correct"}));
 }
 
+TEST_F(TwinpickWindow, ADoubleClickSwitchesAToggleOnce)
+{
+    start(2);
+    for (platform::ui::PictureButton* toggle : {window->ImgSpeaker(), window->ImgSay()}) {
+        SCOPED_TRACE(toggle->accessibleName().toStdString());
+        const QRect place = toggle->geometry();
+        const qsizetype before = soundLines().size();
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTest::mouseDClick(toggle, Qt::LeftButton);
+        QTest::mouseRelease(toggle, Qt::LeftButton);
+        EXPECT_FALSE(toggle->isChecked());
+        EXPECT_EQ(toggle->geometry(), place);
+        // One click sound for the speaker, none for speech once the effects are off.
+        EXPECT_EQ(soundLines().size() - before, toggle == window->ImgSpeaker() ? 1 : 0);
+    }
+}
+
 TEST_F(TwinpickWindow, TenPhrasesDealTwentyCardsInFiveRowsOfFour)
 {
     start(10);

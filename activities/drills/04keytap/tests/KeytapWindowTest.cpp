@@ -52,6 +52,10 @@ TEST_F(KeytapWindow, PlayedFromTheInstructionWindowToTheStoredSpeed)
     EXPECT_EQ(window->lblphrase(1)->y() - window->lblphrase(0)->y(), platform::ui::twipsToPixelsY(layout::kRowStep));
     EXPECT_EQ(window->lblWPM()->text(), "00");
     EXPECT_EQ(window->lblWPM2()->text(), "wpm");
+    EXPECT_DOUBLE_EQ(window->lblWPM()->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(window->lblWPM()->font().bold());
+    EXPECT_DOUBLE_EQ(window->lblWPM2()->font().pointSizeF(), 9.75);
+    EXPECT_FALSE(window->lblWPM2()->font().bold());
     EXPECT_EQ(window->Picture1()->focusPolicy(), Qt::StrongFocus);
 
     // Keys without a character neither type nor start the clock.

@@ -68,8 +68,8 @@ activity::ActivitySetup keytapSetup()
 frmKeytap::frmKeytap(QWidget* parent)
     : ActivityWindow(keytapSetup(), parent),
       Picture1_(platform::ui::placeControl(new QFrame(this), "Picture1", layout::kKeyBox)),
-      lblWPM_(activity::makeWindowLabel(Picture1_, "lblWPM", 14, true)),
-      lblWPM2_(activity::makeWindowLabel(Picture1_, "lblWPM2", 10, false, Qt::AlignLeft | Qt::AlignVCenter)),
+      lblWPM_(activity::makeWindowLabel(Picture1_, "lblWPM", 14.25, true)),
+      lblWPM2_(activity::makeWindowLabel(Picture1_, "lblWPM2", 9.75, false, Qt::AlignLeft | Qt::AlignVCenter)),
       Timer1_(new platform::ui::Timer(1000, false, this))
 {
     setObjectName(QStringLiteral("frmKeytap"));

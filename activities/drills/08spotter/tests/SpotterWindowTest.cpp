@@ -4,6 +4,7 @@
 #include "activities/drills/08spotter/rules/SpotterLayout.h"
 #include "activities/drills/08spotter/window/frmSpotter.h"
 #include "activities/framework/testkit/ActivityWindowTest.h"
+#include "platform/sound/Sound.h"
 #include "platform/ui/Twips.h"
 
 #include <QTest>
@@ -16,6 +17,12 @@ namespace {
 
 class SpotterWindow : public activitytest::ActivityWindowTest {
 protected:
+    void TearDown() override
+    {
+        platform::sound::setSink({});
+        ActivityWindowTest::TearDown();
+    }
+
     void start(int count, std::vector<double> draws = {})
     {
         window = std::make_unique<frmSpotter>(RandomSource::scripted(std::move(draws)));
@@ -92,6 +99,20 @@ TEST_F(SpotterWindow, PlayedFromTheInstructionWindowToTheStoredPercentage)
     EXPECT_EQ(modals.scores[0].selected, 0);
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(SpotterWindow, AFoundCardStaysWhileItsYesIsHeardAndGoesAfter)
+{
+    start(2);
+    const int target = game().target();
+    std::vector<bool> shownDuringYes;
+    platform::sound::setSink([&](const platform::sound::SoundRequest& request) {
+        if (request.name == "YES")
+            shownDuringYes.push_back(window->lblPhrase(target)->isVisible());
+    });
+    click(target);
+    EXPECT_EQ(shownDuringYes, std::vector<bool>{true});
+    EXPECT_FALSE(window->lblPhrase(target)->isVisible());
 }
 
 TEST_F(SpotterWindow, ADoubleClickIsOneClick)

@@ -143,8 +143,9 @@ void frmSpotter::lblPhrase_Click(int index)
     if (result == ClickResult::Ignored)
         return;
     if (result == ClickResult::Right) {
-        lblPhrase_[index]->hide();
+        // The card stays on the table while its "yes" is heard.
         shared::Play_Wave_Resource(QStringLiteral("YES"), shared::kSoundSync);
+        lblPhrase_[index]->hide();
     } else {
         shared::Play_Wave_Resource(QStringLiteral("NO"), shared::kSoundSync);
     }

@@ -94,6 +94,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_FALSE(window->TimerSayLetter()->isEnabled());
     press(Qt::Key_C);
     EXPECT_TRUE(soundLines().last().contains("Buzzer"));
+    clock.advance(frmLetterbee::buzzerLength().count());
     EXPECT_TRUE(say().join("").contains("FRENCH/C_"));
     EXPECT_EQ(window->lblLetter(0)->text(), "");
 
@@ -159,6 +160,40 @@ TEST_F(LetterbeeWindow, ThePhrasesLeftReadRightInSpanish)
     say();
     press(Qt::Key_A);
     EXPECT_EQ(window->lblPhrasesleft()->text(), "1 por deletrear");
+}
+
+TEST_F(LetterbeeWindow, TheBuzzerOfAWrongLetterIsHeardToItsEndBeforeALetterIsSaid)
+{
+    start({"ab"}, {0.0});
+    say();
+    const qint64 buzzer = frmLetterbee::buzzerLength().count();
+    ASSERT_GE(buzzer, 300);  // the shipped buzzer, about a third of a second
+
+    // Ticks while the buzzer plays say nothing over it; the first after it says
+    // the same letter again.
+    press(Qt::Key_B);
+    ASSERT_TRUE(soundLines().last().contains("Buzzer"));
+    const qsizetype buzzed = soundLines().size();
+    emit window->TimerSayLetter()->timeout();
+    clock.advance(buzzer - 1);
+    emit window->TimerSayLetter()->timeout();
+    EXPECT_EQ(soundLines().size(), buzzed);
+    clock.advance(1);
+    const QStringList again = say();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0].contains("FRENCH/A") && again[0].endsWith("sync")) << again[0].toStdString();
+
+    // The right letter typed while the buzzer still plays fills its tile at
+    // once; the next letter is said when the buzzer is over.
+    press(Qt::Key_C);
+    clock.advance(100);
+    press(Qt::Key_A);
+    EXPECT_EQ(window->lblLetter(0)->text(), "A");
+    const qsizetype filled = soundLines().size();
+    emit window->TimerSayLetter()->timeout();
+    EXPECT_EQ(soundLines().size(), filled);
+    clock.advance(buzzer - 100);
+    EXPECT_TRUE(say().join("").contains("FRENCH/B"));
 }
 
 TEST_F(LetterbeeWindow, APhraseWithNothingToEnterIsPraisedAndPassedAtOnce)

@@ -8,9 +8,11 @@
 #include "activities/framework/windows/WindowLabels.h"
 #include "main/core/shared/Sound.h"
 #include "main/core/shared/Wait.h"
+#include "platform/sound/Sound.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/PlaceControl.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
 
@@ -95,6 +97,13 @@ frmLetterbee::frmLetterbee(RandomSource random, QWidget* parent)
 }
 
 frmLetterbee::~frmLetterbee() = default;
+
+std::chrono::milliseconds frmLetterbee::buzzerLength()
+{
+    static const std::chrono::milliseconds length =
+        platform::sound::playLength(platform::ui::resource(QStringLiteral("WAVE"), QStringLiteral("Buzzer")));
+    return length;
+}
 
 QLabel* frmLetterbee::lblLetter(int tile) const
 {
@@ -233,6 +242,7 @@ void frmLetterbee::Check_Letter(const QString& letter)
         return;
     case LetterResult::Wrong:
         shared::Play_Wave_Resource(QStringLiteral("Buzzer"), shared::kSoundAsync);
+        buzzerEndMs_ = platform::ui::activeClock().monotonicMs() + buzzerLength().count();
         break;
     case LetterResult::Right:
         tileLit_ = true;
@@ -247,8 +257,12 @@ void frmLetterbee::Check_Letter(const QString& letter)
     TimerSayLetter_->setEnabled(true);
 }
 
+// The letter waits for a buzzer still playing, which it would cut short: the
+// timer stays on and looks again at its next tick.
 void frmLetterbee::TimerSayLetter_Timer()
 {
+    if (takingLetters() && platform::ui::activeClock().monotonicMs() < buzzerEndMs_)
+        return;
     TimerSayLetter_->setEnabled(false);
     if (!takingLetters())
         return;

@@ -7,6 +7,7 @@
 #include "activities/framework/elapsed/ElapsedTime.h"
 #include "activities/framework/startup/ActivityWindow.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     platform::ui::Timer* TimerSayLetter() const { return TimerSayLetter_; }
     // The current tile shows its fill (it blinks off and on).
     bool currentTileLit() const { return tileLit_; }
+    // How long the wrong-letter buzzer plays.
+    static std::chrono::milliseconds buzzerLength();
 
 protected:
     void setUpActivity() override;
@@ -76,6 +79,7 @@ private:
     elapsed::TimeOfDay start_;
     bool dealt_ = false;
     bool tileLit_ = true;
+    qint64 buzzerEndMs_ = 0;  // on the active clock; no letter is said before it
 
     std::vector<QLabel*> lblLetter_;
     std::vector<QPushButton*> btnLetter_;

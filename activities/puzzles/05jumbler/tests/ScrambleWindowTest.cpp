@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -76,7 +77,7 @@ protected:
 
     // From now on a wait lasts until the test moves the clock on. Should one be
     // left standing, the test fails after a few real seconds instead of hanging.
-    void holdWaits()
+    void holdWaits(int guardMs = 5000)
     {
         clock.setAutoAdvance(false);
         hangGuard_.setSingleShot(true);
@@ -84,7 +85,7 @@ protected:
             ADD_FAILURE() << "a wait was left standing";
             clock.setAutoAdvance(true);
         });
-        hangGuard_.start(5000);
+        hangGuard_.start(guardMs);
     }
 
     // Runs each step from inside the wait that the step before it starts; the
@@ -326,4 +327,103 @@ TEST_F(ScrambleWindow, TimeRunningOutWhileADropWaitsEndsOnlyThatPhrase)
     EXPECT_EQ(soundLines().filter(QRegularExpression("BUZZER|CORRECTBEEP", QRegularExpression::CaseInsensitiveOption)).size(), 0);
     EXPECT_EQ(window->lblPoints()->text(), "0");
     EXPECT_TRUE(endCodes.empty());
+}
+
+TEST_F(ScrambleWindow, ThousandsOfQuickDropsShareOneWaitAndTheBoardIsJudgedOnce)
+{
+    auto window = start({"abc"});
+    holdWaits(60000);
+    const auto slotCentre = [&](int slot) { return window->lblLetter(slot)->geometry().center(); };
+    // Tiles 0 and 1 dropped again and again on their slots, 20 ms apart, each
+    // drop made while the drop before it waits; then tile 2 fills the board.
+    constexpr int kDrops = 5000;
+    int drops = 0;
+    int depth = 0;
+    int deepest = 0;
+    bool lastDropWaited = false;
+    const auto dropInWait = [&](int tile) {
+        ++depth;
+        drag(*window, tile, slotCentre(tile));
+        --depth;
+    };
+    std::function<void()> next = [&] {
+        // Drops under way below this one: the first drop's alone.
+        deepest = std::max(deepest, depth);
+        if (depth > 3) {
+            ADD_FAILURE() << "a drop waits inside another drop's wait";
+            clock.setAutoAdvance(true);
+            return;
+        }
+        clock.advance(20);
+        ++drops;
+        if (drops < kDrops) {
+            QTimer::singleShot(0, next);
+            dropInWait(drops % 2);
+            return;
+        }
+        dropInWait(2);
+        QTimer::singleShot(0, [&] {
+            // Every drop has landed and the board waits, unjudged, for a second
+            // after the last one.
+            lastDropWaited = true;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(window->lblLetter(i)->text(), window->game()->tiles()[i].letter);
+            EXPECT_EQ(soundLines().filter("\tPOP\tasync", Qt::CaseInsensitive).size(), kDrops + 1);
+            EXPECT_EQ(window->game()->stage(), jumbler::Stage::Judging);
+            clock.advance(999);
+            QTimer::singleShot(0, [&] {
+                EXPECT_EQ(window->game()->stage(), jumbler::Stage::Judging);
+                clock.setAutoAdvance(true);  // the last millisecond, and the praise's wait
+            });
+        });
+    };
+    QTimer::singleShot(0, next);
+    dropInWait(0);
+    ASSERT_TRUE(lastDropWaited);
+    EXPECT_EQ(drops, kDrops);
+    EXPECT_EQ(deepest, 1) << "drops made during a wait ran waits of their own";
+
+    const QStringList sounds = soundLines();
+    EXPECT_EQ(sounds.filter("\tCORRECTBEEP\tasync", Qt::CaseInsensitive).size(), 1);
+    EXPECT_EQ(sounds.filter("\tBUZZER\t", Qt::CaseInsensitive).size(), 0);
+    EXPECT_TRUE(window->Timer3()->isEnabled());
+    ticks(window->Timer3(), 17);
+    ASSERT_EQ(modals.scores.size(), 1u);
+    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
+    EXPECT_EQ(modals.scores[0].rows[0][2], window->lblPoints()->text() + " Points");
+}
+
+TEST_F(ScrambleWindow, ClosingTheWindowDuringADropsWaitEndsTheGameWithNothingJudged)
+{
+    auto window = start({"ab"});
+    drag(*window, 0, window->lblLetter(0)->geometry().center());
+    holdWaits();
+    duringWaits({[&] {
+        window->close();
+        clock.advance(2000);
+    }});
+    drag(*window, 1, window->lblLetter(1)->geometry().center());
+    EXPECT_EQ(endCodes, std::vector<int>{0});
+    EXPECT_EQ(soundLines().filter(QRegularExpression("BUZZER|CORRECTBEEP", QRegularExpression::CaseInsensitiveOption)).size(), 0);
+    EXPECT_FALSE(window->Timer1()->isEnabled());
+    EXPECT_FALSE(window->Timer3()->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(copyPath(1)));
+    EXPECT_TRUE(modals.scores.empty());
+}
+
+TEST_F(ScrambleWindow, EscapeDuringADropsWaitChangesNothing)
+{
+    auto window = start({"ab"});
+    drag(*window, 0, window->lblLetter(0)->geometry().center());
+    holdWaits();
+    duringWaits({[&] {
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->game()->stage(), jumbler::Stage::Judging);
+        clock.setAutoAdvance(true);
+    }});
+    drag(*window, 1, window->lblLetter(1)->geometry().center());
+    EXPECT_TRUE(endCodes.empty());
+    EXPECT_EQ(soundLines().filter("\tCORRECTBEEP\tasync", Qt::CaseInsensitive).size(), 1);
+    EXPECT_TRUE(window->Timer3()->isEnabled());
 }

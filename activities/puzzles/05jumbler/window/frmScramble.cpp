@@ -259,15 +259,17 @@ void frmScramble::lblLetter_DragDrop(int tile, int slot)
     board_.lblDrag(tile)->raise();
     syncCountdown();
     shared::Play_Wave_Resource(QStringLiteral("Pop"), shared::kSoundAsync);
+    latestDrop_ = *ticket;
+    // Tiles go on moving during the wait. A drop made meanwhile pushes the one
+    // wait back and returns at once, however quick the drops come, so the board
+    // is judged once, a second after its latest drop, by the drop that waited.
     const QPointer<frmScramble> self(this);
-    // Tiles go on moving during the wait: a drop made meanwhile runs its own wait
-    // inside this one, and only the wait of the board's latest change judges it.
-    shared::Wait(1);
-    if (!self || !running())
+    if (!dropWait_.wait(1) || !self || !running())
         return;
-    const Judgement judgement = game_->finishDrop(*ticket);
+    const DropTicket latest = latestDrop_;
+    const Judgement judgement = game_->finishDrop(latest);
     if (judgement == Judgement::Right)
-        Check_Word_Right(ticket->round);
+        Check_Word_Right(latest.round);
     else if (judgement == Judgement::Wrong)
         Check_Word_Wrong();
 }

@@ -5,6 +5,7 @@
 #include "activities/framework/startup/ActivityWindow.h"
 #include "activities/puzzles/05jumbler/rules/ScrambleGame.h"
 #include "activities/puzzles/05jumbler/window/ScrambleBoard.h"
+#include "platform/ui/Wait.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -91,6 +92,10 @@ private:
     int dragTile_ = -1;
     std::uint64_t dragRound_ = 0;
     QPoint grabOffset_;
+
+    // The one wait after a drop on a slot, and the ticket of the latest such drop.
+    platform::ui::RollingWait dropWait_;
+    DropTicket latestDrop_;
 
     QLabel* lblFrame_;
     QLabel* lblTranslation_;

@@ -148,6 +148,30 @@ TEST_F(HunchwordWindow, AMissOrTheClockHandsTheTurnToTheComputerWhichPicks)
     EXPECT_EQ(endCodes, std::vector<int>{0});
 }
 
+TEST_F(HunchwordWindow, KeysScoresNamesBannerAndPhrasesLeftHaveTheirPointSizes)
+{
+    start(1);
+    struct Case {
+        const QWidget* control;
+        qreal points;
+        bool bold;
+    };
+    const Case cases[] = {
+        {window->btnLetter(1), 14.25, true},
+        {window->lblScore(0), 14.25, true},
+        {window->lblScore(1), 14.25, true},
+        {window->lblTurn(), 14.25, true},
+        {window->lblPlayer(0), 9.75, true},
+        {window->lblPlayer(1), 9.75, true},
+        {window->lblPhrasesLeft(), 8.25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_DOUBLE_EQ(c.control->font().pointSizeF(), c.points);
+        EXPECT_EQ(c.control->font().bold(), c.bold);
+    }
+}
+
 TEST_F(HunchwordWindow, TheTurnClockShowsEverySecondWholeIn72PointDigits)
 {
     start(1);

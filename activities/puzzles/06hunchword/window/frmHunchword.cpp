@@ -110,7 +110,7 @@ void frmHunchword::createControls()
     lblLetter_[0]->hide();
 
     placeControl(btnLetter_[0], "btnLetter", kTemplateKey);
-    platform::ui::setFontPoints(btnLetter_[0], 14, true);
+    platform::ui::setFontPoints(btnLetter_[0], 14.25, true);
     btnLetter_[0]->setText(QStringLiteral("A"));
     btnLetter_[0]->setStyleSheet(QStringLiteral("QPushButton { background: #f4f1e8; border: 1px solid #6d6a60;"
                                                 " border-radius: 4px; color: #1b2a49; }"
@@ -125,10 +125,10 @@ void frmHunchword::createControls()
     placeControl(lblScore_[0], "lblScore", kComputerScore);
     lblScore_.load(1)->setGeometry(twipsToPixels(kLearnerScore));
     for (int who : {0, 1}) {
-        platform::ui::setFontPoints(lblPlayer_[who], 10, true);
+        platform::ui::setFontPoints(lblPlayer_[who], 9.75, true);
         lblPlayer_[who]->setAlignment(Qt::AlignCenter);
         lblPlayer_[who]->show();
-        platform::ui::setFontPoints(lblScore_[who], 14, true);
+        platform::ui::setFontPoints(lblScore_[who], 14.25, true);
         lblScore_[who]->setAlignment(Qt::AlignCenter);
         lblScore_[who]->setAutoFillBackground(true);
         QPalette palette = lblScore_[who]->palette();
@@ -140,7 +140,7 @@ void frmHunchword::createControls()
     }
 
     placeControl(lblTurn_, "lblTurn", kTurnBanner);
-    platform::ui::setFontPoints(lblTurn_, 14, true);
+    platform::ui::setFontPoints(lblTurn_, 14.25, true);
     lblTurn_->setAlignment(Qt::AlignCenter);
     activity::setTextColour(lblTurn_, Qt::white);
 
@@ -154,7 +154,7 @@ void frmHunchword::createControls()
     lblCounter_->setText(QString::number(kTurnSeconds));
 
     placeControl(lblPhrasesLeft_, "lblPhrasesLeft", kPhrasesLeft);
-    platform::ui::setFontPoints(lblPhrasesLeft_, 9, false);
+    platform::ui::setFontPoints(lblPhrasesLeft_, 8.25, false);
     lblPhrasesLeft_->setAlignment(Qt::AlignCenter);
     activity::setTextColour(lblPhrasesLeft_, QColor(0xe8, 0xee, 0xff));
 }

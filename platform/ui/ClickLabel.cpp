@@ -1,8 +1,8 @@
-#include "activities/drills/02studybook/window/ClickLabel.h"
+#include "platform/ui/ClickLabel.h"
 
 #include <QMouseEvent>
 
-namespace studybook {
+namespace platform::ui {
 
 ClickLabel::ClickLabel(QWidget* parent) : PlainLabel(parent)
 {
@@ -28,10 +28,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void ClickLabel::mouseMoveEvent(QMouseEvent* event)
 {
     emit pointerMoved();
     event->accept();
 }
 
-}  // namespace studybook
+}  // namespace platform::ui
