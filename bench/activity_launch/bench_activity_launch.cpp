@@ -10,8 +10,8 @@
 //                                             needs an X display and xdotool, which
 //                                             finds its instruction window
 #include "ProbeLaunch.h"
+#include "platform/files/TempFolder.h"
 
-#include "main/core/shared/TempPath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,7 +68,7 @@ LaunchOnce programLaunch(const QString& program, const QString& userStore)
     return [program, userStore]() -> std::optional<double> {
         QElapsedTimer clock;
         clock.start();
-        const activitytest::Launch launch = activitytest::writeLaunch(shared::Get_Temp_Path(), 10, userStore);
+        const activitytest::Launch launch = activitytest::writeLaunch(platform::tempFolder(), 10, userStore);
         QProcess activity;
         activity.start(program, {launch.studyListName});
         if (!activity.waitForStarted(10000)) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "ProbeLaunch.h"
 
-#include "main/core/shared/TempPath.h"
+#include "platform/files/TempFolder.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
 
@@ -10,7 +10,7 @@
 
 ProbeLaunch::ProbeLaunch(const QString& probeExecutable, const QString& root)
     : appFolder_(root + QStringLiteral("/Activities/")),
-      tempFolder_(shared::Get_Temp_Path()),
+      tempFolder_(platform::tempFolder()),
       userStore_(root + QStringLiteral("/data/Users.dat")),
       probe_(appFolder_ + QStringLiteral("framework_probe")),
       process_(std::make_unique<QProcess>())

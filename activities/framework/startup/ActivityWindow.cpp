@@ -8,7 +8,7 @@
 #include "activities/framework/windows/TempSounds.h"
 #include "activities/framework/windows/frmInstructions.h"
 #include "main/core/shared/AppFolder.h"
-#include "main/core/shared/TempPath.h"
+#include "platform/files/TempFolder.h"
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtTranslations.h"
@@ -23,7 +23,7 @@ namespace activity {
 
 ActivityEnvironment ActivityEnvironment::current()
 {
-    return ActivityEnvironment{shared::Get_Temp_Path(), shared::App_Folder(), QCoreApplication::applicationPid()};
+    return ActivityEnvironment{platform::tempFolder(), shared::App_Folder(), QCoreApplication::applicationPid()};
 }
 
 ActivityWindow::ActivityWindow(ActivitySetup setup, QWidget* parent) : QWidget(parent), setup_(std::move(setup))

@@ -10,7 +10,7 @@
 
 #include "common/activityconfig/ActivityConfig.h"
 #include "common/studylist/HandoffFiles.h"
-#include "main/core/shared/TempPath.h"
+#include "platform/files/TempFolder.h"
 
 #include "TestEnvironment.h"
 #include "WindowPlacement.h"
@@ -78,7 +78,7 @@ TEST_F(ProgramWindow, WithTenPhrasesACentredWindowOpensCentredOnTheScreenFrameIn
 TEST(RealProgram, SigtermDeletesItsSoundCopiesAndLeavesTheMainProgramsFilesUntouched)
 {
     constexpr int kPhrases = 3;
-    const QString temp = shared::Get_Temp_Path();
+    const QString temp = platform::tempFolder();
     const QString data = testsupport::makeFolder("data");
     const QString userStore = activitytest::makeUserStore(data);
     const activitytest::Launch launch = activitytest::writeLaunch(temp, kPhrases, userStore);

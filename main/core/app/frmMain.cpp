@@ -3,10 +3,7 @@
 #include "common/edition/Editions.h"
 #include "common/schema/StoreFiles.h"
 #include "dvl_version.h"
-#include "main/core/shared/Online.h"
-#include "main/core/shared/TempPath.h"
 #include "main/core/shared/TileBackground.h"
-#include "main/core/shared/Wait.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/startup/Registry.h"
@@ -18,11 +15,14 @@
 #include "main/users/store/UserStoreLoader.h"
 #include "platform/files/FileLists.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TempFolder.h"
+#include "platform/net/Connectivity.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/Wait.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -85,7 +85,7 @@ void frmMain::Form_Load()
     Show_Splash();
     Get_Settings();
     if (!Load_Sign_In()) return;
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
     modMain.gSubjectsChanged = false;
     Build_Subject_Tree();
     Load_Template_Content();
@@ -246,9 +246,9 @@ void frmMain::Check_Weekly_Update()
                                          modMain.gCaptions[caption::DownloadPageName],
                                          modMain.gCaptions[caption::DownloadLater],
                                          {DVL_VERSION_MAJOR, DVL_VERSION_MINOR, DVL_VERSION_REVISION},
-                                         shared::Get_Temp_Path(),
+                                         platform::tempFolder(),
                                          now};
-    const bool end = updateGate_.run({startup::programKey(modMain.gProgramCode), now.date(), shared::Is_Connected,
+    const bool end = updateGate_.run({startup::programKey(modMain.gProgramCode), now.date(), platform::isConnected,
                                       [&check] { return update::Check_For_Update(check); }});
     if (end) Form_Unload();
 }

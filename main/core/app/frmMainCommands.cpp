@@ -5,7 +5,6 @@
 
 #include "common/schema/StoreFiles.h"
 #include "main/core/launch/HandoffPlace.h"
-#include "main/core/shared/Wait.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/subjects/tree/SubjectTree.h"
@@ -14,6 +13,7 @@
 #include "main/users/windows/frmAdmin.h"
 #include "platform/net/Browser.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,7 +40,7 @@ void frmMain::btnCreateVirtualSubjects_Click()
     hide();
     waitBox_.show(modMain.gCaptions[caption::PleaseWait], modMain.gCaptions[caption::LoadingSubjects] + "...",
                   kEditorWaitBoxTwips);
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
     // The editor shows this window again when it closes; without one it shows at once.
     if (seams_.openCustomSubjectEditor)
         seams_.openCustomSubjectEditor();

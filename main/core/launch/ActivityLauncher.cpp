@@ -3,10 +3,10 @@
 #include "common/schema/StoreFiles.h"
 #include "common/studylist/HandoffFiles.h"
 #include "common/studylist/StudyListFile.h"
-#include "main/core/shared/FileExists.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/subjects/SubjectCheck.h"
 #include "main/core/subjects/tree/BusyWindow.h"
+#include "platform/files/Paths.h"
 #include "platform/process/Process.h"
 
 #include <QCoreApplication>
@@ -141,7 +141,7 @@ void ActivityLauncher::gatherVirtual(NodeId subjectNode)
         // Phrases whose store is missing or of another edition are passed over; the
         // group's check has already told the learner about them.
         const QString path = context.installedPath(tag.file);
-        if (!shared::File_Exists(path) || seams_.checkSubject(tag.file) != subjects::kValidSubject) continue;
+        if (!platform::fileExists(path) || seams_.checkSubject(tag.file) != subjects::kValidSubject) continue;
         // A phrase gone from a usable store ends the gathering with an error; the
         // phrases gathered before it are studied.
         addPhrase(tag.file, subjects::requireSubjectPhrase(path, tag.key, subjects::WithSound::Yes));

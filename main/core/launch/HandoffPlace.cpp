@@ -1,7 +1,7 @@
 #include "main/core/launch/HandoffPlace.h"
 
 #include "common/studylist/HandoffFiles.h"
-#include "main/core/shared/TempPath.h"
+#include "platform/files/TempFolder.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +15,7 @@ QString HandoffPlace::soundFile(int slot) const { return folder + studylist::sou
 
 HandoffPlace HandoffPlace::ofThisProgram()
 {
-    return {shared::Get_Temp_Path(), QCoreApplication::applicationPid()};
+    return {platform::tempFolder(), QCoreApplication::applicationPid()};
 }
 
 void Delete_Handoff_Files()

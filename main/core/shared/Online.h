@@ -6,9 +6,6 @@
 
 namespace shared {
 
-// True when the computer has a connection to a network beyond itself.
-bool Is_Connected();
-
 // Lets pending window events run once, then fetches url into file, blocking
 // until the transfer ends or timeoutMs has passed. Meanwhile windows keep
 // painting and timers fire, but the learner's clicks and keys are dropped. True

@@ -1,8 +1,8 @@
 #include "main/core/startup/Folders.h"
 
 #include "main/core/startup/FolderProcedures.h"
-#include "main/core/shared/TempPath.h"
 #include "platform/files/Paths.h"
+#include "platform/files/TempFolder.h"
 
 #include <QFileInfo>
 
@@ -10,7 +10,7 @@ namespace startup {
 
 FolderServices systemFolderServices()
 {
-    return FolderServices{Folder_Is_Read_Only, Get_Application_Data_Folder, shared::Get_Temp_Path,
+    return FolderServices{Folder_Is_Read_Only, Get_Application_Data_Folder, platform::tempFolder,
                           Copy_Folder};
 }
 

@@ -1,11 +1,11 @@
 #include "main/core/windows/OpenWebPage.h"
 
 #include "main/core/shared/AppFolder.h"
-#include "main/core/shared/Online.h"
-#include "main/core/shared/Wait.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/windows/frmMsgBox.h"
 #include "platform/net/Browser.h"
+#include "platform/net/Connectivity.h"
+#include "platform/ui/Wait.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -21,9 +21,9 @@ void Open_Web_Page(const QString& page)
     box->setMessage(modMain.gCaptions[caption::ConnectingTo] + ' ' + webBase + '\n' + page);
     box->showModeless();
 
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
 
-    if (shared::Is_Connected())
+    if (platform::isConnected())
         platform::openUrl(QUrl(webBase + page));
     else
         platform::openUrl(QUrl::fromLocalFile(shared::App_Folder() + modMain.gCaptions[caption::OfflinePageName]));

@@ -1,12 +1,12 @@
 #include "main/core/windows/PhraseListening.h"
 
 #include "common/studylist/HandoffFiles.h"
-#include "main/core/shared/FileExists.h"
 #include "main/core/shared/Sound.h"
-#include "main/core/shared/TempPath.h"
-#include "main/core/shared/Wait.h"
 #include "main/core/subjects/SubjectStore.h"
 #include "main/core/windows/frmMsgBox.h"
+#include "platform/files/Paths.h"
+#include "platform/files/TempFolder.h"
+#include "platform/ui/Wait.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -28,7 +28,7 @@ struct ListeningGuard {
 
 QString listeningFile()
 {
-    return shared::Get_Temp_Path() + QStringLiteral("~selectedphrase%1.wav").arg(QCoreApplication::applicationPid());
+    return platform::tempFolder() + QStringLiteral("~selectedphrase%1.wav").arg(QCoreApplication::applicationPid());
 }
 
 void listenToPhrase(const QString& installedSubjectsDir, const subjects::NodeTag& phrase, const QString& title)
@@ -36,7 +36,7 @@ void listenToPhrase(const QString& installedSubjectsDir, const subjects::NodeTag
     if (listening) return;
     const ListeningGuard guard;
     const QString store = installedSubjectsDir + phrase.file;
-    if (!shared::File_Exists(store)) return;
+    if (!platform::fileExists(store)) return;
     const subjects::SubjectPhrase row = subjects::requireSubjectPhrase(store, phrase.key, subjects::WithSound::Yes);
     const QString file = listeningFile();
     const studylist::WriteResult written = studylist::writeSoundFile(file, row.sound);
@@ -47,7 +47,7 @@ void listenToPhrase(const QString& installedSubjectsDir, const subjects::NodeTag
     box->setMessage(phrase.phrase);
     box->setHeightTwips(kPhraseBoxTwips);
     box->showModeless();
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
     if (box && box->isVisible()) shared::Play_Sound_File(file, shared::kSoundSync);
     if (box) box->close();
 }

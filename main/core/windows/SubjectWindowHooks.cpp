@@ -1,9 +1,9 @@
 #include "main/core/windows/SubjectWindowHooks.h"
 
-#include "main/core/shared/Wait.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/windows/OpenWebPage.h"
 #include "main/core/windows/frmMsgBox.h"
+#include "platform/ui/Wait.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -56,6 +56,6 @@ subjects::SubjectHooks subjectWindowHooks(WaitBox& waitBox, QWidget& window)
     };
     hooks.setWaitBoxText = [&waitBox](const QString& text) { waitBox.setText(text); };
     hooks.closeWaitBox = [&waitBox] { waitBox.close(); };
-    hooks.wait = [](int seconds) { shared::Wait(seconds); };
+    hooks.wait = [](int seconds) { platform::ui::waitSeconds(seconds); };
     return hooks;
 }

@@ -20,6 +20,7 @@ TEST(FileExists, OnlyExistingFilesNoWildcards)
 {
     const QString folder = testsupport::makeFolder("subjects");
     testsupport::writeFile(folder + "food.fre", "x");
+    testsupport::writeFile(folder + "phrase.wav", "RIFF");
     testsupport::makeFolder("subjects/Custom.fre");
     QFile::link(folder + "food.fre", folder + "link.fre");
     QFile::link(folder + "gone.fre", folder + "broken.fre");
@@ -27,6 +28,8 @@ TEST(FileExists, OnlyExistingFilesNoWildcards)
         {folder + "food.fre", true},  {folder + "link.fre", true},  {folder + "Custom.fre", false},
         {folder + "*.fre", false},    {folder + "fo?d.fre", false}, {folder + "broken.fre", false},
         {folder + "FOOD.FRE", false}, {"", false},
+        {folder + "phrase.wav", true}, {folder + "*.wav", false}, {folder + "phrase.?av", false},
+        {folder, false},               {folder + "missing.wav", false},
     };
     for (const auto& [path, exists] : cases) EXPECT_EQ(fileExists(path), exists) << path.toStdString();
 }

@@ -4,9 +4,9 @@
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "main/core/shared/Sound.h"
-#include "main/core/shared/Wait.h"
 #include "platform/ui/TextCase.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/Wait.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -231,7 +231,7 @@ void frmBlaster::Timer3_Timer()
     lblGameOver_->show();
     lblRating_->show();
     repaint();
-    shared::Wait(kEndPauseSeconds);
+    platform::ui::waitSeconds(kEndPauseSeconds);
     if (ending())
         return;
     saveNumberScore(game_->score(), kTop10, kBegin);
@@ -316,7 +316,7 @@ void frmBlaster::Complete_Phrase()
     while (running() && game_->phase() == BlasterPhase::PhraseComplete) {
         roundTimers(false);
         update();
-        shared::Wait(kPhrasePauseSeconds);
+        platform::ui::waitSeconds(kPhrasePauseSeconds);
         if (!running())
             return;
         shared::Play_Sound_File(phraseAt(game_->currentPhrase()).sound, shared::kSoundSync);

@@ -6,9 +6,9 @@
 #include "activities/framework/windows/WindowLabels.h"
 #include "activities/framework/windows/frmMsg.h"
 #include "main/core/shared/Sound.h"
-#include "main/core/shared/Wait.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/Wait.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,7 +188,7 @@ void frmPopper::learnerShot()
     // The round's timers stop before the pause; the movement timer runs on.
     Timer1_->setEnabled(false);
     TimerComputerPlayer_->setEnabled(false);
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
     endGame(mCaptions(kPractised) + QStringLiteral(" ") + mSubject);
 }
 

@@ -7,7 +7,6 @@
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "main/core/shared/Sound.h"
-#include "main/core/shared/Wait.h"
 #include "platform/sound/Sound.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Colors.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/Wait.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -171,7 +171,7 @@ void frmLetterbee::New_Game()
     start_ = timeOfDay();
     dealt_ = false;
     const QPointer<frmLetterbee> self(this);
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
     if (!self || ending())
         return;
     Timer1_->setEnabled(true);
@@ -291,13 +291,13 @@ void frmLetterbee::Finish_Phrase()
     const int round = game_->round();
     const QPointer<frmLetterbee> self(this);
     const auto stillThisPhrase = [&] { return self && !ending() && game_->round() == round; };
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
     if (!stillThisPhrase())
         return;
     shared::Play_Sound_File(phraseAt(game_->phraseIndex()).sound, shared::kSoundSync);
     if (!stillThisPhrase())
         return;
-    shared::Wait(2);
+    platform::ui::waitSeconds(2);
     if (!stillThisPhrase())
         return;
     if (!game_->allDealt()) {

@@ -7,10 +7,10 @@
 #include "activities/puzzles/05jumbler/window/JumblerResources.h"
 #include "main/core/shared/Sound.h"
 #include "main/core/shared/TileBackground.h"
-#include "main/core/shared/Wait.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/Wait.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -283,7 +283,7 @@ void frmScramble::Check_Word_Right(std::uint64_t round)
     lblMsg_->show();
     lblMsg_->raise();
     const QPointer<frmScramble> self(this);
-    shared::Wait(1);
+    platform::ui::waitSeconds(1);
     if (!self || !running() || game_->round() != round)
         return;
     shared::Play_Sound_File(phraseAt(game_->phraseIndex()).sound, shared::kSoundSync);

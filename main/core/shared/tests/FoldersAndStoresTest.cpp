@@ -1,9 +1,8 @@
 #include "main/core/shared/AppFolder.h"
-#include "main/core/shared/FileExists.h"
 #include "main/core/shared/SubjectConnection.h"
-#include "main/core/shared/TempPath.h"
 
 #include "common/schema/Schema.h"
+#include "platform/files/TempFolder.h"
 #include "TestEnvironment.h"
 
 #include <QFileInfo>
@@ -12,22 +11,11 @@
 
 TEST(SharedFolders, EndInExactlyOneSlash)
 {
-    for (const QString& folder : {shared::App_Folder(), shared::Get_Temp_Path()}) {
+    for (const QString& folder : {shared::App_Folder(), platform::tempFolder()}) {
         EXPECT_TRUE(folder.endsWith('/')) << folder.toStdString();
         EXPECT_FALSE(folder.endsWith("//")) << folder.toStdString();
         EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
     }
-}
-
-TEST(FileExists, FilesOnlyAndWildcardsArePlainCharacters)
-{
-    const QString folder = testsupport::makeFolder("files");
-    testsupport::writeFile(folder + "phrase.wav", "RIFF");
-    EXPECT_TRUE(shared::File_Exists(folder + "phrase.wav"));
-    EXPECT_FALSE(shared::File_Exists(folder + "*.wav"));
-    EXPECT_FALSE(shared::File_Exists(folder + "phrase.?av"));
-    EXPECT_FALSE(shared::File_Exists(folder));
-    EXPECT_FALSE(shared::File_Exists(folder + "missing.wav"));
 }
 
 TEST(SubjectConnection, InstalledSubjectsAreReadCustomStoresWritten)

@@ -12,15 +12,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(IsConnected, FollowsTheSystemsAnswer)
-{
-    for (bool online : {true, false}) {
-        platform::setConnectivityCheck([online] { return online; });
-        EXPECT_EQ(shared::Is_Connected(), online);
-    }
-    platform::setConnectivityCheck({});
-}
-
 TEST(DownloadFile, SucceedsOnlyForACompleteAnswer)
 {
     LoopbackHttpServer server;
