@@ -41,11 +41,11 @@ const std::vector<TargetLanguage>& targetLanguages()
     // Letters a keyboard has that its quiz buttons lack ("Œ", "€", "Ÿ") are typed
     // on the learner's own keyboard there.
     static const std::vector<TargetLanguage> languages{
-        {"English", "", ".?!'-"},
-        {"Spanish", "ÁÉÍÓÚÑ¿¡Ü", "ÁÉÍÓÚÑ¿¡Ü"},
-        {"French", "ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇŒ€", "ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇ"},
-        {"German", "ÄÅÆÐËÖØßÞÜŸ", "ÄÅÆÐËÖØßÞÜ"},
-        {"Italian", "ÀÈÌÒÙ", "ÀÈÌÒÙ"},
+        {"English", "", ".?!'-", "inglés"},
+        {"Spanish", "ÁÉÍÓÚÑ¿¡Ü", "ÁÉÍÓÚÑ¿¡Ü", "español"},
+        {"French", "ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇŒ€", "ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇ", "francés"},
+        {"German", "ÄÅÆÐËÖØßÞÜŸ", "ÄÅÆÐËÖØßÞÜ", "alemán"},
+        {"Italian", "ÀÈÌÒÙ", "ÀÈÌÒÙ", "italiano"},
     };
     return languages;
 }
@@ -55,6 +55,13 @@ std::optional<TargetLanguage> findTargetLanguage(const QString& name)
     for (const TargetLanguage& language : targetLanguages())
         if (language.name == name) return language;
     return std::nullopt;
+}
+
+QString languageName(const QString& name, const QString& interfaceLanguage)
+{
+    if (interfaceLanguage != QLatin1String("Spanish")) return name;
+    const std::optional<TargetLanguage> language = findTargetLanguage(name);
+    return language ? language->spanishName : name;
 }
 
 const QString& commonKeys()

@@ -18,6 +18,7 @@ struct TargetLanguage {
     QString name;          // "French"; also the type of its spoken letters
     QString ownLetters;    // capitals beyond the common keys, in keyboard order
     QString specialKeys;   // the written quiz's character buttons, in order
+    QString spanishName;   // "francés": how a Spanish interface names it mid-sentence
 };
 
 struct Edition {
@@ -43,6 +44,10 @@ const std::vector<TargetLanguage>& targetLanguages();
 
 // The language of this name (exact match); none for a name no edition teaches.
 std::optional<TargetLanguage> findTargetLanguage(const QString& name);
+
+// How an interface names a language: the Spanish name in a Spanish interface,
+// the name itself in an English one (and for a language no edition teaches).
+QString languageName(const QString& name, const QString& interfaceLanguage);
 
 // The keys every keyboard starts with: A to Z, the digits and ",.?!'-".
 const QString& commonKeys();

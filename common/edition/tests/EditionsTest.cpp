@@ -68,6 +68,23 @@ TEST(Editions, EveryEditionHasACaptionColumnAndATaughtLanguage)
         EXPECT_TRUE(taught.contains(language.name)) << language.name.toStdString();
 }
 
+// A learner reads every language's name in the interface language: the
+// interface languages themselves and every language an edition teaches.
+TEST(Editions, EveryLanguageIsNamedInBothInterfaceLanguages)
+{
+    for (const Edition& row : editions()) {
+        SCOPED_TRACE(row.programCode.toStdString());
+        EXPECT_EQ(languageName(row.targetLanguage, "English"), row.targetLanguage);
+        const QString spanish = languageName(row.targetLanguage, "Spanish");
+        EXPECT_FALSE(spanish.isEmpty());
+        EXPECT_NE(spanish, row.targetLanguage);
+        EXPECT_EQ(spanish, spanish.toLower()) << "named mid-sentence";
+        EXPECT_NE(languageName(row.interfaceLanguage, "Spanish"), row.interfaceLanguage);
+    }
+    EXPECT_EQ(languageName("French", "Spanish"), "francés");
+    EXPECT_EQ(languageName("Klingon", "Spanish"), "Klingon");
+}
+
 TEST(Editions, OnlyTheExactCodeFindsItsRow)
 {
     for (const Edition& row : editions()) {

@@ -111,6 +111,13 @@ TEST_F(AskroundWindow, TheDatesMonthFollowsASpanishInterface)
     EXPECT_EQ(window->lblDate()->text(), "dic/12/2026");
 }
 
+TEST_F(AskroundWindow, TheSpecialCharactersLabelNamesTheLanguageInSpanish)
+{
+    interfaceLanguage = "Spanish";
+    start(3);
+    EXPECT_EQ(window->lblChars()->text(), window->mCaptions(12) + " francés");
+}
+
 TEST_F(AskroundWindow, TheSpecialButtonsFollowCapsLockAndTheLastFocusedBox)
 {
     start(2);

@@ -7,6 +7,7 @@
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "activities/framework/windows/frmMsg.h"
+#include "common/edition/Editions.h"
 #include "main/core/shared/Sound.h"
 #include "main/core/shared/TileBackground.h"
 #include "platform/ui/CapsLock.h"
@@ -153,7 +154,8 @@ void frmAskround::setUpActivity()
 
     lblCaption_[0]->setText(mCaptions(kQuestionHeading));
     lblCaption_[1]->setText(mCaptions(kAnswerHeading));
-    lblChars_->setText(mCaptions(kCharsLabel) + QStringLiteral(" ") + mTargetLanguage);
+    lblChars_->setText(mCaptions(kCharsLabel) + QStringLiteral(" ") +
+                       edition::languageName(mTargetLanguage, mInterfaceLanguage));
     btnCheck_->setText(platform::ui::ucase(mCaptions(kCheckButton)));
     lblDate_->setText(sheetDate(platform::ui::activeClock().now().date(), mInterfaceLanguage));
     lblUsername_->setText(mUserName);

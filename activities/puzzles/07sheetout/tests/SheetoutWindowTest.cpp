@@ -96,6 +96,17 @@ TEST_F(SheetoutWindow, WithoutAPrinterTheSheetIsShownAfterTheMessage)
     EXPECT_TRUE(endCodes.empty());
 }
 
+TEST_F(SheetoutWindow, ASpanishInterfaceHeadsBothPartsWithSpanishLanguageNames)
+{
+    interfaceLanguage = "Spanish";
+    platform::print::replacePrinters({}, "", nullptr);
+    start(1);
+    const QStringList lines = window.txtBody()->toPlainText().split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[2], "Francés");
+    EXPECT_EQ(lines[5], "Español");
+}
+
 TEST_F(SheetoutWindow, WithoutADefaultPrinterTheFirstAvailableOnePrints)
 {
     pdfPrinters({"Hall", "Office"}, "");

@@ -3,6 +3,7 @@
 #include "activities/puzzles/07sheetout/rules/CWordWrap.h"
 #include "activities/puzzles/07sheetout/rules/SheetoutLayout.h"
 #include "activities/puzzles/07sheetout/rules/WorksheetText.h"
+#include "common/edition/Editions.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Colors.h"
@@ -134,7 +135,13 @@ void frmSheetout::startGame()
     for (const activity::ActivityPhrase& phrase : this->phrases()) {
         phrases.append({phrase.text1, phrase.text2, phrase.text3});
     }
-    const QString text = worksheetText(platform::ui::ucase(mSubject), mTargetLanguage, mInterfaceLanguage, phrases);
+    // The two parts are headed by their languages, named as the interface names them.
+    const auto heading = [this](const QString& language) {
+        const QString name = edition::languageName(language, mInterfaceLanguage);
+        return platform::ui::ucase(name.left(1)) + name.mid(1);
+    };
+    const QString text =
+        worksheetText(platform::ui::ucase(mSubject), heading(mTargetLanguage), heading(mInterfaceLanguage), phrases);
     txtBody_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     txtBody_->setFocus();
 }
