@@ -1,6 +1,5 @@
 #include "common/studylist/HandoffFiles.h"
 
-#include "common/studylist/AtomicFile.h"
 #include "platform/files/FileCopy.h"
 #include "platform/files/FileError.h"
 
@@ -21,7 +20,7 @@ QString soundFileName(std::int64_t pid, int slot)
 
 WriteResult writeSoundFile(const QString& path, const QByteArray& wav)
 {
-    return writeFileAtomically(path, wav);
+    return writeHandoffFile(path, wav);
 }
 
 void removeSoundFiles(const QString& folder, std::int64_t pid, int phraseCount)

@@ -1,6 +1,5 @@
 #include "common/studylist/StudyListFile.h"
 
-#include "common/studylist/AtomicFile.h"
 #include "platform/text/Excerpt.h"
 
 #include <QFile>
@@ -77,7 +76,7 @@ WriteResult write(const QString& path, const StudyList& list)
         lines << quoted(phrase.phrase) << quoted(phrase.translation) << quoted(phrase.translation2)
               << quoted(phrase.soundPath);
 
-    return writeFileAtomically(path, (lines.join(kLineEnd) + kLineEnd).toUtf8());
+    return writeHandoffFile(path, (lines.join(kLineEnd) + kLineEnd).toUtf8());
 }
 
 ReadResult read(const QString& path)

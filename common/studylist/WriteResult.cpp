@@ -1,11 +1,11 @@
-#include "common/studylist/AtomicFile.h"
+#include "common/studylist/WriteResult.h"
 
 #include "platform/files/FileCopy.h"
 #include "platform/files/FileError.h"
 
 namespace studylist {
 
-WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+WriteResult writeHandoffFile(const QString& path, const QByteArray& bytes)
 {
     try {
         platform::writeFileAtomically(path, bytes);
