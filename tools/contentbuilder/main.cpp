@@ -1,9 +1,11 @@
 // Builds the shipped stores of the program folder from the content sources.
 //
-//   contentbuilder <content folder> <program folder> [--language English|Spanish] [--cache <folder>]
+//   contentbuilder <content folder> <program folder> [--program-code <code>] [--language English|Spanish]
+//                  [--cache <folder>]
 
 #include "ContentBuilder.h"
 #include "ContentError.h"
+#include "common/schema/Schema.h"
 #include "platform/store/Store.h"
 
 #include <QCommandLineParser>
@@ -25,6 +27,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument("content", "The content folder (content/ of the sources).");
     parser.addPositionalArgument("program", "The program folder to write into.");
+    parser.addOption({"program-code", "The built edition's code, which chooses the subjects that ship.", "code",
+                      "dvlfre"});
     parser.addOption({"language", "The edition's interface language, which names the folders.", "English|Spanish",
                       "English"});
     parser.addOption({"cache", "Where recordings and the record of made files are kept "
@@ -41,6 +45,10 @@ int main(int argc, char* argv[])
         options.contentFolder = QDir::cleanPath(positional[0]);
         options.programFolder = QDir::cleanPath(positional[1]);
         options.language = contentbuilder::languageFromName(parser.value("language"));
+        options.programCode = parser.value("program-code");
+        if (!schema::programCodes().contains(options.programCode))
+            throw contentbuilder::ContentError("the program code must be one of " + schema::programCodes().join(", ") +
+                                               ", not \"" + options.programCode + "\"");
         options.cacheFolder = parser.isSet("cache") ? QDir::cleanPath(parser.value("cache"))
                                                     : options.programFolder + ".content-cache";
         const contentbuilder::BuildReport report = contentbuilder::buildContent(options);
