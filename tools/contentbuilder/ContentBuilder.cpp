@@ -20,7 +20,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 namespace contentbuilder {
 
@@ -78,14 +77,9 @@ void selectEdition(Content& content, const std::vector<SubjectSetSource>& sets,
                                                       columnName(edition->interfaceLanguage) + ", but this build's is " +
                                                       columnName(options.language));
         content.subjects = subjectsOfEdition(set, *edition);
-        std::set<QString> fileNames;
-        for (const CustomStoreSource& custom : customStores) {
-            if (custom.subjects != &set) continue;
-            content.customStores.push_back(customStoreOfEdition(custom, *content.subjects, edition->interfaceLanguage));
-            if (!fileNames.insert(content.customStores.back().fileName().toLower()).second)
-                throw ContentError(custom.source, "makes the custom store " + content.customStores.back().fileName() +
-                                                      ", as another file of content/custom does");
-        }
+        for (const CustomStoreSource& custom : customStores)
+            if (custom.subjects == &set)
+                content.customStores.push_back(customStoreOfEdition(custom, *content.subjects, edition->interfaceLanguage));
     }
 }
 

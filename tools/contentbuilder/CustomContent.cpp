@@ -1,11 +1,13 @@
 #include "CustomContent.h"
 
+#include "ContentError.h"
 #include "JsonFile.h"
 #include "TextRules.h"
 
 #include <QDir>
 
-#include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace contentbuilder {
 
@@ -85,9 +87,18 @@ CustomStoreSource readCustomStore(const QString& path, const std::vector<Subject
 std::vector<CustomStoreSource> readCustomStores(const QString& folder, const std::vector<SubjectSetSource>& subjectSets)
 {
     std::vector<CustomStoreSource> stores;
+    // Two stores of one subject folder must not make one file in any language (file
+    // names are told apart without regard to letter case, as the store lists do).
+    std::set<std::tuple<const SubjectSetSource*, Language, QString>> fileNames;
     const QDir dir(folder);
-    for (const QString& entry : dir.entryList({"*.json"}, QDir::Files, QDir::Name))
+    for (const QString& entry : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
         stores.push_back(readCustomStore(dir.filePath(entry), subjectSets));
+        const CustomStoreSource& store = stores.back();
+        for (const auto& [language, name] : store.names)
+            if (!fileNames.emplace(store.subjects, language, name.toLower()).second)
+                throw ContentError(store.source, "its " + columnName(language) + " name \"" + name +
+                                                     "\" is that of another custom store");
+    }
     return stores;
 }
 

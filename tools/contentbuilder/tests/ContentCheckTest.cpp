@@ -142,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"UnknownProgramCode",
                       [](const ContentFixture& f) { replaceIn(f.content + "subjects/test/edition.json", "dvlfra", "dvlfrx"); },
                       "edition.json", "editions[1].programCode: \"dvlfrx\" is not an edition code"},
+        BrokenContent{"TwoCustomStoresOfOneSpanishName",
+                      [](const ContentFixture& f) {
+                          const QByteArray other = testsupport::readFile(f.content + "custom/sample.json")
+                                                       .replace("\"Sample\"", "\"Other\"")
+                                                       .replace("\"Muestra\"", "\"muestra\"");
+                          testsupport::writeFile(f.content + "custom/zz_other.json", other);
+                      },
+                      "zz_other.json", "its Spanish name \"muestra\" is that of another custom store"},
         BrokenContent{"CustomGroupWithoutItsSpanishName",
                       [](const ContentFixture& f) { replaceIn(f.content + "custom/sample.json", "\"Variado\"", "\"\""); },
                       "sample.json", "groups[0].name.Spanish: is empty"},
