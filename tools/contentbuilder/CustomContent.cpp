@@ -25,8 +25,7 @@ const SubjectSetSource* findSet(const std::vector<SubjectSetSource>& sets, const
 Texts readNames(const JsonFile& file, const QJsonObject& object, const QString& where, const SubjectSetSource& set)
 {
     QStringList keys;
-    for (const Edition& edition : set.editions)
-        if (!keys.contains(columnName(edition.interfaceLanguage))) keys << columnName(edition.interfaceLanguage);
+    for (const Language language : set.interfaceLanguages()) keys << columnName(language);
     const QString namePlace = place(where, "name");
     if (!object.contains("name")) file.fail(namePlace, "is missing");
     const QJsonObject names = file.object(object.value("name"), namePlace);

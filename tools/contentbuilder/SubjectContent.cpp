@@ -54,16 +54,6 @@ void readEditions(SubjectSetSource& set)
     }
 }
 
-// The interface languages the set's editions read, each once.
-std::vector<Language> languagesOf(const SubjectSetSource& set)
-{
-    std::vector<Language> languages;
-    for (const Edition& edition : set.editions)
-        if (std::find(languages.begin(), languages.end(), edition.interfaceLanguage) == languages.end())
-            languages.push_back(edition.interfaceLanguage);
-    return languages;
-}
-
 QStringList keysOf(const std::vector<Language>& languages, const QStringList& others = {})
 {
     QStringList keys = others;
@@ -101,22 +91,19 @@ std::pair<QString, QString> readTranslations(const JsonFile& file, const QJsonOb
     const QJsonArray list = file.array(entry, columnName(language), phrasePlace);
     if (list.isEmpty() || list.size() > 2)
         file.fail(where, "must list the translation and at most one second translation");
-    std::pair<QString, QString> texts;
     for (int i = 0; i < list.size(); ++i) {
         const QString at = place(where, i);
         if (!list[i].isString()) file.fail(at, "must be a text");
         checkRequiredText(file, at, list[i].toString());
     }
-    texts.first = list[0].toString();
-    if (list.size() == 2) texts.second = list[1].toString();
-    return texts;
+    return {list[0].toString(), list.size() == 2 ? list[1].toString() : QString()};
 }
 
 SubjectSource readSubject(const QString& path, const SubjectSetSource& set)
 {
     const JsonFile file(path);
     file.checkKeys(file.root(), {"title", "phrases"}, "");
-    const std::vector<Language> languages = languagesOf(set);
+    const std::vector<Language> languages = set.interfaceLanguages();
     SubjectSource subject;
     subject.source = path;
     subject.name = QFileInfo(path).completeBaseName();
@@ -176,6 +163,15 @@ const Edition* SubjectSetSource::edition(const QString& programCode) const
     for (const Edition& candidate : editions)
         if (candidate.programCode == programCode) return &candidate;
     return nullptr;
+}
+
+std::vector<Language> SubjectSetSource::interfaceLanguages() const
+{
+    std::vector<Language> languages;
+    for (const Edition& candidate : editions)
+        if (std::find(languages.begin(), languages.end(), candidate.interfaceLanguage) == languages.end())
+            languages.push_back(candidate.interfaceLanguage);
+    return languages;
 }
 
 const Subject* SubjectSet::find(const QString& name) const

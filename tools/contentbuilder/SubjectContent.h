@@ -42,6 +42,9 @@ struct SubjectSetSource {
 
     const SubjectSource* find(const QString& name) const;
     const Edition* edition(const QString& programCode) const;
+    // The interface languages its editions read, each once, in the order listed: every
+    // text of the folder is given in these and no other.
+    std::vector<Language> interfaceLanguages() const;
 };
 
 // What one edition ships: the texts in its interface language.
