@@ -1,15 +1,12 @@
 #include "common/schema/Schema.h"
 
+#include "common/edition/Editions.h"
+
 #include <QStringList>
 
 namespace schema {
 
-const QStringList& programCodes()
-{
-    static const QStringList codes{"dvlspa", "dvlfre", "dvlger", "dvlita",
-                                   "dvleng", "dvlfra", "dvlale", "dvlito"};
-    return codes;
-}
+const QStringList& programCodes() { return edition::programCodes(); }
 
 bool isCaptionColumn(const QString& interfaceLanguage)
 {

@@ -23,7 +23,7 @@ void createCustomStore(platform::Store& store);
 // An activity's "<program>.cfg": tblCaptions and tblImages.
 void createActivityConfigStore(platform::Store& store);
 
-// The eight program codes; tblTips has one column for each.
+// The program codes of the edition table; tblTips has one column for each.
 const QStringList& programCodes();
 
 // The interface languages every caption table has a column for, "English" and

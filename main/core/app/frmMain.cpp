@@ -1,5 +1,6 @@
 #include "main/core/app/frmMain.h"
 
+#include "common/edition/Editions.h"
 #include "dvl_version.h"
 #include "main/core/shared/Online.h"
 #include "main/core/shared/TempPath.h"
@@ -96,7 +97,7 @@ void frmMain::Form_Load()
 
 void frmMain::Apply_Edition()
 {
-    const auto edition = startup::findEdition(modMain.gProgramCode);
+    const auto edition = edition::findEdition(modMain.gProgramCode);
     if (!edition) return;
     modMain.applyEdition(*edition);
     // Qt's own texts (standard buttons, the print dialog) follow the edition's

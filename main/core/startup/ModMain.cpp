@@ -4,7 +4,7 @@ namespace startup {
 
 MainState modMain;
 
-void MainState::applyEdition(const Edition& edition)
+void MainState::applyEdition(const edition::Edition& edition)
 {
     gProductTitle = edition.productTitle;
     gInterfaceLanguage = edition.interfaceLanguage;

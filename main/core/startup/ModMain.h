@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main/core/startup/CaptionTable.h"
-#include "main/core/startup/Edition.h"
+#include "common/edition/Editions.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ struct MainState {
     int gPhraseCount = 0;
 
     // Copies the edition's product title, languages and subject extension.
-    void applyEdition(const Edition& edition);
+    void applyEdition(const edition::Edition& edition);
 };
 
 extern MainState modMain;

@@ -1,7 +1,7 @@
 #include "main/core/template/TemplateLoaders.h"
 
 #include "main/core/startup/CaptionTable.h"
-#include "main/core/startup/Edition.h"
+#include "common/edition/Editions.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
 
@@ -67,7 +67,7 @@ void Get_System_Messages(const QString& templatePath, const QString& interfaceLa
 
 void Get_Tips(const QString& templatePath, const QString& programCode, Tips& out)
 {
-    if (!startup::findEdition(programCode))
+    if (!edition::findEdition(programCode))
         throw std::runtime_error(QString("\"%1\" is not a program code.").arg(programCode).toStdString());
     const std::vector<Row> rows = readRows(templatePath, "SELECT " + programCode + " FROM tblTips");
     const int count = static_cast<int>(rows.size());

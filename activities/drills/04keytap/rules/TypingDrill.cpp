@@ -1,5 +1,7 @@
 #include "activities/drills/04keytap/rules/TypingDrill.h"
 
+#include "common/edition/Editions.h"
+
 #include <QList>
 
 #include <cmath>
@@ -40,7 +42,8 @@ KeyResult TypingDrill::press(const Keystroke& key)
     const auto index = static_cast<std::size_t>(row_);
     const std::u32string& row = characters_[index];
     const char32_t expected = row[typed_[index]];
-    const bool right = key.character == expected || Is_Special_Character(expected);
+    // A letter that some keyboard lacks counts as typed whatever key is pressed.
+    const bool right = key.character == expected || edition::isSpecialCharacter(expected);
     if (!right) {
         wrong_[index] = key.character;
         return KeyResult::Wrong;

@@ -7,10 +7,6 @@ namespace keytap {
 
 namespace {
 
-// Characters that any key types (some appear more than once).
-const QString kSpecialCharacters = QStringLiteral(
-    "¿¡ÑÓÚÑÁÀÂÄÉÈÊËÍÌÎÏÒÔÖÙÛÜÇŒ€ÀÂÄÈÊËÌÎÏÒÓÄÅÆÐËÖØßÞÜŸÄÅÆÐËÖØßÞÜŸ");
-
 std::optional<char32_t> ctrlAccent(int key)
 {
     switch (key) {
@@ -46,12 +42,6 @@ std::vector<Keystroke> keystrokesFor(int key, Qt::KeyboardModifiers modifiers, c
             strokes.push_back({Kind::Character, c});
     }
     return strokes;
-}
-
-bool Is_Special_Character(char32_t character)
-{
-    const char32_t upper = QChar::toUpper(character);  // one character: "ß" stays "ß"
-    return kSpecialCharacters.contains(QString::fromUcs4(&upper, 1));
 }
 
 bool Has_Overlong_Phrase(const std::vector<TypingPhrase>& phrases)

@@ -24,9 +24,6 @@ struct Keystroke {
 // Usually one; a composed text gives one per character; none for a key without one.
 std::vector<Keystroke> keystrokesFor(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-// True when the upper-cased character is one of the characters any key may type.
-bool Is_Special_Character(char32_t character);
-
 // True when a phrase or a translation of the list is longer than kLongestText.
 inline constexpr int kLongestText = 36;
 struct TypingPhrase {

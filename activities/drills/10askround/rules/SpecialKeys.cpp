@@ -1,5 +1,6 @@
 #include "activities/drills/10askround/rules/SpecialKeys.h"
 
+#include "common/edition/Editions.h"
 #include "platform/ui/TextCase.h"
 
 namespace askround {
@@ -16,19 +17,11 @@ QStringList characters(const QString& text)
 
 }  // namespace
 
-QStringList specialCharacters(const QString& programCode)
+QStringList specialCharacters(const QString& targetLanguage)
 {
-    if (programCode == QLatin1String("dvlspa"))
-        return characters(QStringLiteral("ÁÉÍÓÚÑ¿¡Ü"));
-    if (programCode == QLatin1String("dvleng"))
-        return characters(QStringLiteral(".?!'-"));
-    if (programCode == QLatin1String("dvlfre") || programCode == QLatin1String("dvlfra"))
-        return characters(QStringLiteral("ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇ"));
-    if (programCode == QLatin1String("dvlger") || programCode == QLatin1String("dvlale"))
-        return characters(QStringLiteral("ÄÅÆÐËÖØßÞÜ"));
-    if (programCode == QLatin1String("dvlita") || programCode == QLatin1String("dvlito"))
-        return characters(QStringLiteral("ÀÈÌÒÙ"));
-    return {};
+    const auto language = edition::findTargetLanguage(targetLanguage);
+    if (!language) return {};
+    return characters(language->specialKeys);
 }
 
 QStringList casedCharacters(const QStringList& characters, bool capsLockOn)

@@ -8,8 +8,9 @@
 
 namespace askround {
 
-// The characters of an edition's buttons, in order; none for an unknown code.
-QStringList specialCharacters(const QString& programCode);
+// The buttons, in order, for the language being learnt (the study list's target
+// language); none for a language no edition teaches.
+QStringList specialCharacters(const QString& targetLanguage);
 
 // The button texts as the keyboard would type them: upper case with Caps Lock
 // on, lower case otherwise, one character at a time ("¿" stays "¿").

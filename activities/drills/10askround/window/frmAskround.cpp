@@ -195,7 +195,7 @@ void frmAskround::createRow(int row)
 
 void frmAskround::Build_Special_Keys()
 {
-    specialCharacters_ = specialCharacters(mProgramCode);
+    specialCharacters_ = specialCharacters(mTargetLanguage);
     specialCount_ = static_cast<int>(specialCharacters_.size());
     const int step = platform::ui::twipsToPixelsX(layout::kLetterStep);
     for (int i = 1; i <= specialCount_; ++i) {

@@ -1,29 +1,18 @@
 #include "activities/drills/15letterbee/rules/LetterKeys.h"
 
 #include "activities/drills/15letterbee/rules/LetterbeeLayout.h"
+#include "common/edition/Editions.h"
 
 #include <QChar>
 #include <QList>
 
 namespace letterbee {
 
-namespace {
-
-const QString kBase = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,.?!'-");
-
-}  // namespace
-
-QString alphabetFor(const QString& programCode)
+QString alphabetFor(const QString& targetLanguage)
 {
-    if (programCode == QLatin1String("dvlspa"))
-        return kBase + QStringLiteral("ÁÉÍÓÚÑ¿¡Ü");
-    if (programCode == QLatin1String("dvlfre") || programCode == QLatin1String("dvlfra"))
-        return kBase + QStringLiteral("ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇŒ€");
-    if (programCode == QLatin1String("dvlger") || programCode == QLatin1String("dvlale"))
-        return kBase + QStringLiteral("ÄÅÆÐËÖØßÞÜŸ");
-    if (programCode == QLatin1String("dvlita") || programCode == QLatin1String("dvlito"))
-        return kBase + QStringLiteral("ÀÈÌÒÙ");
-    return kBase;
+    const auto language = edition::findTargetLanguage(targetLanguage);
+    if (!language) return edition::commonKeys();
+    return edition::keyboardLetters(*language);
 }
 
 QPoint keyPosition(int key)

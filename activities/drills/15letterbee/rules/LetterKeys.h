@@ -10,9 +10,10 @@
 
 namespace letterbee {
 
-// The alphabet of the edition with this program code, one on-screen key per
-// character in this order. A code of no known edition gets the English one.
-QString alphabetFor(const QString& programCode);
+// The alphabet of the language being learnt (the study list's target language),
+// one on-screen key per character in this order. A language no edition teaches
+// gets the common keys, the English alphabet.
+QString alphabetFor(const QString& targetLanguage);
 
 // The top left corner of on-screen key k (1 to the alphabet's length).
 QPoint keyPosition(int key);

@@ -1,6 +1,7 @@
 #include "activities/drills/15letterbee/rules/LetterSounds.h"
 
 #include "activities/drills/15letterbee/rules/LetterKeys.h"
+#include "common/edition/Editions.h"
 
 #include <QHash>
 #include <QList>
@@ -8,10 +9,6 @@
 namespace letterbee {
 
 namespace {
-
-// Characters that take a name of their own (some appear more than once).
-const QString kSpecialCharacters =
-    QStringLiteral("¿¡ÑÓÚÑÁÀÂÄÉÈÊËÍÌÎÏÒÔÖÙÛÜÇŒ€ÀÂÄÈÊËÌÎÏÒÓÄÅÆÐËÖØßÞÜŸ");
 
 using NameTable = QHash<QString, QString>;
 
@@ -45,12 +42,14 @@ const NameTable& namesFor(const QString& language)
     return none;
 }
 
-}  // namespace
-
+// Only the special characters, "?" and "!" may take a name of their own.
 bool Is_Special_Character(const QString& letter)
 {
-    return !letter.isEmpty() && kSpecialCharacters.contains(upperCase(letter));
+    const QList<uint> characters = letter.toUcs4();
+    return characters.size() == 1 && edition::isSpecialCharacter(characters.front());
 }
+
+}  // namespace
 
 QString letterSoundName(const QString& letter, const QString& language)
 {

@@ -8,10 +8,6 @@
 
 namespace letterbee {
 
-// True when the upper-cased letter is one of the accented, inverted or
-// other special characters.
-bool Is_Special_Character(const QString& letter);
-
 // The recording's name for an upper-case letter in this language ("English",
 // "French", "German", "Italian", "Spanish"); a letter without an entry keeps its
 // own name.

@@ -16,28 +16,27 @@ using namespace letterbee;
 
 TEST(SpokenLetters, EveryKeyOfEveryEditionIsSaidExceptWhereItsLanguageHasNoRecording)
 {
-    struct Edition {
-        const char* code;
+    struct Keyboard {
         const char* language;
-        QString unsaid;  // the keys of the edition no recording of its language says
+        QString unsaid;  // the keys no recording of the language says
     };
-    const std::vector<Edition> editions = {
-        {"dvleng", "English", "0123456789?!"},
-        {"dvlspa", "Spanish", "0123456789-"},
-        {"dvlfre", "French", "?!"},
-        {"dvlger", "German", "?!ÞŸË"},
+    const std::vector<Keyboard> keyboards = {
+        {"English", "0123456789?!"},
+        {"Spanish", "0123456789-"},
+        {"French", "?!"},
+        {"German", "?!ÞŸË"},
     };
-    for (const Edition& edition : editions) {
-        for (const uint code : alphabetFor(edition.code).toUcs4()) {
+    for (const Keyboard& keyboard : keyboards) {
+        for (const uint code : alphabetFor(keyboard.language).toUcs4()) {
             const auto c = static_cast<char32_t>(code);
             const QString letter = QString::fromUcs4(&c, 1);
-            const QString name = letterSoundName(letter, edition.language);
-            EXPECT_EQ(hasLetterSound(name, edition.language), !edition.unsaid.contains(letter))
-                << edition.code << " " << letter.toStdString() << " as " << name.toStdString();
+            const QString name = letterSoundName(letter, keyboard.language);
+            EXPECT_EQ(hasLetterSound(name, keyboard.language), !keyboard.unsaid.contains(letter))
+                << keyboard.language << " " << letter.toStdString() << " as " << name.toStdString();
         }
     }
     // Italian has no spoken letters at all.
-    for (const uint code : alphabetFor("dvlita").toUcs4()) {
+    for (const uint code : alphabetFor("Italian").toUcs4()) {
         const auto c = static_cast<char32_t>(code);
         EXPECT_FALSE(hasLetterSound(letterSoundName(QString::fromUcs4(&c, 1), "Italian"), "Italian"));
     }

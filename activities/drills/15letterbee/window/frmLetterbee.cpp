@@ -110,7 +110,7 @@ QPushButton* frmLetterbee::btnLetter(int key) const
 
 void frmLetterbee::setUpActivity()
 {
-    alphabet_ = alphabetFor(mProgramCode);
+    alphabet_ = alphabetFor(mTargetLanguage);
     lblMsg_->setText(mCaptions(kPraise));
     lblElapsedTime_->setText(mCaptions(kTimeWord));
     createKeyboard();

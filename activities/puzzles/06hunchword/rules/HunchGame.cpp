@@ -1,6 +1,7 @@
 #include "activities/puzzles/06hunchword/rules/HunchGame.h"
 
 #include "activities/puzzles/06hunchword/rules/HunchLayout.h"
+#include "common/edition/Editions.h"
 #include "platform/ui/TextCase.h"
 
 #include <algorithm>
@@ -23,20 +24,11 @@ QStringList characters(const QString& text)
 
 }  // namespace
 
-QStringList courseAlphabet(const QString& programCode)
+QStringList courseAlphabet(const QString& targetLanguage)
 {
-    const QString common = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,.?!'-");
-    if (programCode == QLatin1String("dvlspa"))
-        return characters(common + QStringLiteral("ÁÉÍÓÚÑ¿¡Ü"));
-    if (programCode == QLatin1String("dvleng"))
-        return characters(common);
-    if (programCode == QLatin1String("dvlfre") || programCode == QLatin1String("dvlfra"))
-        return characters(common + QStringLiteral("ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇŒ€"));
-    if (programCode == QLatin1String("dvlger") || programCode == QLatin1String("dvlale"))
-        return characters(common + QStringLiteral("ÄÅÆÐËÖØßÞÜŸ"));
-    if (programCode == QLatin1String("dvlita") || programCode == QLatin1String("dvlito"))
-        return characters(common + QStringLiteral("ÀÈÌÒÙ"));
-    return {};
+    const auto language = edition::findTargetLanguage(targetLanguage);
+    if (!language) return {};
+    return characters(edition::keyboardLetters(*language));
 }
 
 QStringList phraseLetters(const QString& phrase)

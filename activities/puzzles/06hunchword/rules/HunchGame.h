@@ -40,8 +40,9 @@ inline constexpr int kShowEndTick = 28;
 
 enum class Player { Computer = 0, Learner = 1 };
 
-// The keys, in order, of an edition's keyboard; none for an unknown code.
-QStringList courseAlphabet(const QString& programCode);
+// The keys, in order, of the keyboard for the language being learnt (the study
+// list's target language); none for a language no edition teaches.
+QStringList courseAlphabet(const QString& targetLanguage);
 
 // The characters of a phrase as its tiles hold them: upper-cased one
 // character at a time, blanks left out.

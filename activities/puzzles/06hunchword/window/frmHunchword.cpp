@@ -166,7 +166,7 @@ void frmHunchword::setUpActivity()
         const activity::ActivityPhrase& phrase = mPhrases[static_cast<std::size_t>(i)];
         phrases.push_back(DuelPhrase{phrase.text1, phrase.text2});
     }
-    game_ = std::make_unique<HunchGame>(std::move(phrases), courseAlphabet(mProgramCode), random_);
+    game_ = std::make_unique<HunchGame>(std::move(phrases), courseAlphabet(mTargetLanguage), random_);
     Build_Letter_Keyboard();
     lblPlayer_[static_cast<int>(Player::Learner)]->setText(mUserName);
     lblPlayer_[static_cast<int>(Player::Computer)]->setText(mCaptions(kComputerNameRow));

@@ -1,6 +1,7 @@
 #include "main/core/app/frmMain.h"
 
 #include "StartUpFixture.h"
+#include "common/edition/Editions.h"
 #include "dvl_version.h"
 #include "main/core/startup/CaptionRows.h"
 #include "main/core/startup/ModMain.h"
@@ -57,7 +58,7 @@ TEST_F(StartUpTest, ShowsTheWindowWithItsTextsFoldersAndRegistryValues)
 
     EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text.toStdString();
     EXPECT_TRUE(ends.empty());
-    EXPECT_EQ(window.windowTitle(), startup::findEdition(DVL_PROGRAM_CODE)->productTitle);
+    EXPECT_EQ(window.windowTitle(), edition::findEdition(DVL_PROGRAM_CODE)->productTitle);
     // The sign-in window is in front; the main window waits for a sign-in.
     EXPECT_NE(signInWindow(), nullptr);
     EXPECT_FALSE(window.isVisible());

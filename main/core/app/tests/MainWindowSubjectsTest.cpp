@@ -3,6 +3,7 @@
 #include "MainWindowTreeFixture.h"
 #include "StartUpFixture.h"
 #include "SubjectFixtures.h"
+#include "common/edition/Editions.h"
 #include "dvl_version.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/subjects/tree/SubjectTree.h"
@@ -79,7 +80,7 @@ TEST_F(MainWindowTree, ClickingSubjectsTheRandomSubjectAndTheMixLoadsTheirPhrase
 TEST_F(MainWindowTree, AnUnreadableSubjectIsReportedAndTheWindowStaysUsable)
 {
     testsupport::writeFile(
-        fixture.programDir + "Subjects/Broken." + startup::findEdition(DVL_PROGRAM_CODE)->languageCode, "not a store");
+        fixture.programDir + "Subjects/Broken." + edition::findEdition(DVL_PROGRAM_CODE)->languageCode, "not a store");
     startUp();
     QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
     click(installed);

@@ -2,7 +2,7 @@
 
 #include "dvl_version.h"
 #include "main/core/startup/CaptionRows.h"
-#include "main/core/startup/Edition.h"
+#include "common/edition/Editions.h"
 #include "main/users/store/UserStore.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
@@ -50,7 +50,7 @@ ProgramFolderFixture::ProgramFolderFixture() : programDir(testsupport::makeFolde
         userStore.addUser(form);
     }
     using namespace subjects::testing;
-    const QString code = startup::findEdition(DVL_PROGRAM_CODE)->languageCode;
+    const QString code = edition::findEdition(DVL_PROGRAM_CODE)->languageCode;
     const QString foodFile = "food." + code;
     makeSubjectStore(programDir + "Subjects/" + foodFile,
                      {{1, "le pain", "bread", std::nullopt}, {2, "le fromage", "cheese", QString("cheese, a")},

@@ -1,5 +1,6 @@
 #include "main/core/windows/WindowPictures.h"
 
+#include "common/edition/Editions.h"
 #include "main/core/subjects/TreeImages.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,16 @@ TEST(WindowPictures, EveryTreePictureIsThere)
     }
     EXPECT_TRUE(subjectTreePicture(0).isNull());
     EXPECT_TRUE(subjectTreePicture(subjects::images::Failed + 1).isNull());
+}
+
+// Every edition's logo index names a compiled-in picture.
+TEST(WindowPictures, EveryEditionHasItsLogo)
+{
+    for (const edition::Edition& row : edition::editions()) {
+        SCOPED_TRACE(row.programCode.toStdString());
+        EXPECT_LE(row.logoIndex, kEditionLogoCount);
+        EXPECT_FALSE(editionLogo(row.logoIndex, QSize(64, 32)).isNull());
+    }
 }
 
 }  // namespace

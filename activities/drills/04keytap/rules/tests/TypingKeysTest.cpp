@@ -49,14 +49,6 @@ TEST(TypingKeys, KeyEventsBecomeKeystrokesOrNothing)
         EXPECT_EQ(keystrokesFor(c.key, c.modifiers, c.text), c.expected) << c.what;
 }
 
-TEST(TypingKeys, SpecialCharactersAreFoundThroughTheirUpperCase)
-{
-    for (const char32_t c : {U'¿', U'¡', U'ñ', U'Ñ', U'é', U'œ', U'€', U'ß', U'ÿ', U'ç'})
-        EXPECT_TRUE(Is_Special_Character(c)) << static_cast<unsigned>(c);
-    for (const char32_t c : {U'a', U'E', U'?', U'!', U'\'', U' ', U'-', U'ý'})
-        EXPECT_FALSE(Is_Special_Character(c)) << static_cast<unsigned>(c);
-}
-
 TEST(TypingKeys, ThirtySixCharactersAreTheLongestTextAccepted)
 {
     const QString six = QStringLiteral("é") + QString(35, QLatin1Char('a'));  // 36 characters

@@ -2,6 +2,7 @@
 // the keyboard.
 #include "activities/drills/15letterbee/rules/LetterKeys.h"
 #include "activities/drills/15letterbee/rules/LetterbeeLayout.h"
+#include "common/edition/Editions.h"
 
 #include <QList>
 
@@ -9,22 +10,18 @@
 
 using namespace letterbee;
 
-TEST(LetterKeys, EveryEditionHasItsAlphabet)
+TEST(LetterKeys, EveryEditionSpellsOnTheKeyboardOfItsTargetLanguage)
 {
-    const QString base = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,.?!'-";
-    const std::vector<std::pair<QString, QString>> cases = {
-        {"dvlspa", base + "ÁÉÍÓÚÑ¿¡Ü"},
-        {"dvleng", base},
-        {"dvlfre", base + "ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇŒ€"},
-        {"dvlfra", base + "ÀÁÂÄÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÇŒ€"},
-        {"dvlger", base + "ÄÅÆÐËÖØßÞÜŸ"},
-        {"dvlale", base + "ÄÅÆÐËÖØßÞÜŸ"},
-        {"dvlita", base + "ÀÈÌÒÙ"},
-        {"dvlito", base + "ÀÈÌÒÙ"},
-        {"dvlxyz", base},
-    };
-    for (const auto& [code, alphabet] : cases)
-        EXPECT_EQ(alphabetFor(code), alphabet) << code.toStdString();
+    for (const edition::Edition& row : edition::editions()) {
+        const auto language = edition::findTargetLanguage(row.targetLanguage);
+        ASSERT_TRUE(language) << row.programCode.toStdString();
+        EXPECT_EQ(alphabetFor(row.targetLanguage), edition::keyboardLetters(*language)) << row.programCode.toStdString();
+    }
+    EXPECT_EQ(alphabetFor(edition::findEdition("dvlfra")->targetLanguage), alphabetFor("French"));
+    EXPECT_TRUE(alphabetFor("French").endsWith(QString::fromUtf8("ÇŒ€")));
+    // English has no letters beyond the common keys; a language no edition teaches gets the same.
+    EXPECT_EQ(alphabetFor("English"), edition::commonKeys());
+    EXPECT_EQ(alphabetFor("Klingon"), edition::commonKeys());
 }
 
 TEST(LetterKeys, TheKeyboardHasSixteenKeysARow)
@@ -37,13 +34,13 @@ TEST(LetterKeys, TheKeyboardHasSixteenKeysARow)
 
     // The rows of each edition: the last key's row and column.
     const std::vector<std::pair<QString, QPoint>> lastKeys = {
-        {"dvleng", {210 + 9 * 720, 4845 + 2 * 720}},   // 42 keys: 16, 16, 10
-        {"dvlspa", {210 + 2 * 720, 4845 + 3 * 720}},   // 51 keys: 16, 16, 16, 3
-        {"dvlfre", {210 + 0 * 720, 4845 + 4 * 720}},   // 65 keys: 16, 16, 16, 16, 1
-        {"dvlger", {210 + 4 * 720, 4845 + 3 * 720}},   // 53 keys: 16, 16, 16, 5
+        {"English", {210 + 9 * 720, 4845 + 2 * 720}},   // 42 keys: 16, 16, 10
+        {"Spanish", {210 + 2 * 720, 4845 + 3 * 720}},   // 51 keys: 16, 16, 16, 3
+        {"French", {210 + 0 * 720, 4845 + 4 * 720}},   // 65 keys: 16, 16, 16, 16, 1
+        {"German", {210 + 4 * 720, 4845 + 3 * 720}},   // 53 keys: 16, 16, 16, 5
     };
-    for (const auto& [code, last] : lastKeys)
-        EXPECT_EQ(keyPosition(static_cast<int>(alphabetFor(code).toUcs4().size())), last) << code.toStdString();
+    for (const auto& [language, last] : lastKeys)
+        EXPECT_EQ(keyPosition(static_cast<int>(alphabetFor(language).toUcs4().size())), last) << language.toStdString();
 }
 
 TEST(LetterKeys, KeysOfTheKeyboardEnterUpperCaseLettersAndAFewMarks)

@@ -19,7 +19,7 @@ QString lettersOf(const std::vector<Tile>& tiles)
 
 SpellingGame gameOf(std::vector<SpellingPhrase> phrases, std::vector<double> draws = {})
 {
-    return SpellingGame(std::move(phrases), alphabetFor("dvlfre"), RandomSource::scripted(std::move(draws)));
+    return SpellingGame(std::move(phrases), alphabetFor("French"), RandomSource::scripted(std::move(draws)));
 }
 
 // How many tiles stand on each row, top to bottom.

@@ -14,16 +14,16 @@ RandomSource always(double value)
 
 int keyOf(const HunchGame& game, const QString& letter) { return static_cast<int>(game.alphabet().indexOf(letter)) + 1; }
 
-HunchGame oneLetterGame(const char* phrase, const char* code = "dvlfre")
+HunchGame oneLetterGame(const char* phrase, const char* language = "French")
 {
-    return HunchGame({{QString::fromUtf8(phrase), "translation"}}, courseAlphabet(code), always(0.95));
+    return HunchGame({{QString::fromUtf8(phrase), "translation"}}, courseAlphabet(language), always(0.95));
 }
 
 }  // namespace
 
 TEST(HunchGame, ALetterRevealsAllItsTilesAndTheirPointsGoToThePicker)
 {
-    HunchGame game({{"la salade", "the salad"}}, courseAlphabet("dvlfre"), always(0.95));
+    HunchGame game({{"la salade", "the salad"}}, courseAlphabet("French"), always(0.95));
     ASSERT_TRUE(game.newGame());
     ASSERT_EQ(game.tiles().size(), 8u);
     EXPECT_EQ(game.tiles()[0].points, 500);
@@ -66,7 +66,7 @@ TEST(HunchGame, APhraseOfOneRepeatedLetterIsSolvedByOnePick)
 TEST(HunchGame, CharactersWithoutAKeyAreShownAtTheDealAndScoreNothing)
 {
     // The English keyboard has no É; German keeps ß as one key when upper-cased.
-    HunchGame english = oneLetterGame("café", "dvleng");
+    HunchGame english = oneLetterGame("café", "English");
     ASSERT_TRUE(english.newGame());
     EXPECT_EQ(english.tiles()[3].letter, QString::fromUtf8("É"));
     EXPECT_EQ(english.tiles()[3].look, Look::Revealed);
@@ -76,7 +76,7 @@ TEST(HunchGame, CharactersWithoutAKeyAreShownAtTheDealAndScoreNothing)
     english.revealMatched();
     EXPECT_TRUE(english.solved());
 
-    HunchGame german = oneLetterGame("Straße", "dvlger");
+    HunchGame german = oneLetterGame("Straße", "German");
     ASSERT_TRUE(german.newGame());
     ASSERT_EQ(german.tiles().size(), 6u);
     EXPECT_EQ(german.tiles()[4].letter, QString::fromUtf8("ß"));
@@ -85,16 +85,16 @@ TEST(HunchGame, CharactersWithoutAKeyAreShownAtTheDealAndScoreNothing)
 
 TEST(HunchGame, PhrasesWithNothingToPickArePassedOver)
 {
-    HunchGame game({{"  ", "blanks"}, {"日本", "no keys"}, {"oui", "yes"}}, courseAlphabet("dvlfre"), always(0.0));
+    HunchGame game({{"  ", "blanks"}, {"日本", "no keys"}, {"oui", "yes"}}, courseAlphabet("French"), always(0.0));
     ASSERT_TRUE(game.newGame());
     EXPECT_EQ(game.currentPhrase().text, "oui");
     EXPECT_EQ(game.phrasesLeft(), 1);
 
-    HunchGame nothing({{"", "empty"}}, courseAlphabet("dvlfre"), always(0.0));
+    HunchGame nothing({{"", "empty"}}, courseAlphabet("French"), always(0.0));
     EXPECT_FALSE(nothing.newGame());
     EXPECT_TRUE(nothing.gameOver());
 
-    HunchGame noKeyboard = HunchGame({{"oui", "yes"}}, courseAlphabet("dvlxyz"), always(0.0));
+    HunchGame noKeyboard = HunchGame({{"oui", "yes"}}, courseAlphabet("Klingon"), always(0.0));
     EXPECT_FALSE(noKeyboard.newGame()) << "without keys nothing can be picked";
 }
 
@@ -117,7 +117,7 @@ TEST(HunchGame, TheComputerKnowsMoreAsThePhraseOpensAndAlwaysWhileTrailing)
     }
 
     // Tiles worth 50 for the learner's lead, then whatever the draws.
-    HunchGame trailing({{"AABCDEFGHI", "letters"}}, courseAlphabet("dvlfre"),
+    HunchGame trailing({{"AABCDEFGHI", "letters"}}, courseAlphabet("French"),
                        RandomSource::scripted({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9, 0.3, 0.7, 0.99}));
     ASSERT_TRUE(trailing.newGame());
     trailing.pick(keyOf(trailing, "A"));  // the learner leads by 100
@@ -139,7 +139,7 @@ TEST(HunchGame, TheComputerKnowsMoreAsThePhraseOpensAndAlwaysWhileTrailing)
 TEST(HunchGame, AFreePickIsAnyKeyStillShown)
 {
     // The first draw decides: 0.5 on tier 5 gives a free pick, the next draw the key.
-    HunchGame game({{"oui", "yes"}}, courseAlphabet("dvlfre"),
+    HunchGame game({{"oui", "yes"}}, courseAlphabet("French"),
                    RandomSource::scripted({0.0, 0.1, 0.1, 0.1, 0.5, 0.0}));
     ASSERT_TRUE(game.newGame());
     game.pick(1);  // A: a miss, used up
@@ -169,7 +169,7 @@ TEST(HunchGame, PointsBeyondSixteenBitsAreKeptWhole)
 
 TEST(HunchGame, EveryPhraseIsDealtOnceAndTheSolverKeepsTheTurn)
 {
-    HunchGame game({{"un", "one"}, {"deux", "two"}, {"trois", "three"}}, courseAlphabet("dvlfre"), always(0.5));
+    HunchGame game({{"un", "one"}, {"deux", "two"}, {"trois", "three"}}, courseAlphabet("French"), always(0.5));
     ASSERT_TRUE(game.newGame());
     QStringList dealt{game.currentPhrase().text};
     game.switchTurn();

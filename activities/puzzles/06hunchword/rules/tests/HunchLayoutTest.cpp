@@ -1,5 +1,6 @@
 #include "activities/puzzles/06hunchword/rules/HunchGame.h"
 #include "activities/puzzles/06hunchword/rules/HunchLayout.h"
+#include "common/edition/Editions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,23 @@ using namespace hunchword::layout;
 TEST(HunchLayout, KeyboardsGrowInRowsOfThirteen)
 {
     struct Case {
-        const char* code;
+        const char* language;
         int keys;
         int key;
         QPoint place;
     };
-    for (const Case& c : {Case{"dvlfre", 65, 1, {1285, 5865}}, Case{"dvlfre", 65, 13, {7405, 5865}},
-                          Case{"dvlfre", 65, 14, {1285, 6385}}, Case{"dvlfre", 65, 65, {7405, 7945}},
-                          Case{"dvlspa", 51, 51, {6895, 7425}}, Case{"dvleng", 42, 42, {2305, 7425}},
-                          Case{"dvlger", 53, 53, {1285, 7945}}, Case{"dvlita", 47, 47, {4855, 7425}}}) {
-        const QStringList alphabet = courseAlphabet(c.code);
-        ASSERT_EQ(alphabet.size(), c.keys) << c.code;
-        EXPECT_EQ(keyRect(c.key), QRect(c.place, QSize(525, 525))) << c.code << " key " << c.key;
+    for (const Case& c : {Case{"French", 65, 1, {1285, 5865}}, Case{"French", 65, 13, {7405, 5865}},
+                          Case{"French", 65, 14, {1285, 6385}}, Case{"French", 65, 65, {7405, 7945}},
+                          Case{"Spanish", 51, 51, {6895, 7425}}, Case{"English", 42, 42, {2305, 7425}},
+                          Case{"German", 53, 53, {1285, 7945}}, Case{"Italian", 47, 47, {4855, 7425}}}) {
+        const QStringList alphabet = courseAlphabet(c.language);
+        ASSERT_EQ(alphabet.size(), c.keys) << c.language;
+        EXPECT_EQ(keyRect(c.key), QRect(c.place, QSize(525, 525))) << c.language << " key " << c.key;
     }
-    EXPECT_EQ(courseAlphabet("dvlfre").last(), QString::fromUtf8("€"));
-    EXPECT_EQ(courseAlphabet("dvlfra"), courseAlphabet("dvlfre"));
-    EXPECT_TRUE(courseAlphabet("dvlxyz").isEmpty());
+    EXPECT_EQ(courseAlphabet("French").last(), QString::fromUtf8("€"));
+    // A Spanish-interface French course plays on the French keyboard.
+    EXPECT_EQ(courseAlphabet(edition::findEdition("dvlfra")->targetLanguage), courseAlphabet("French"));
+    EXPECT_TRUE(courseAlphabet("Klingon").isEmpty());
 }
 
 TEST(HunchLayout, WordsKeepTogetherAndWrapBeforeTheBoardsEdge)

@@ -1,0 +1,67 @@
+// Every letter of every shipped phrase can be played: each subjects folder of
+// the content names its edition, and each character of its phrases (blanks
+// aside) is a key of that edition's on-screen keyboards. A character without a
+// key could never be picked in the duel nor entered in the spelling game.
+#include "common/edition/Editions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace edition;
+
+namespace {
+
+QJsonObject readObject(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << path.toStdString();
+    return document.object();
+}
+
+}  // namespace
+
+TEST(ShippedPhrases, EveryLetterIsOnItsEditionsKeyboard)
+{
+    const QDir subjects(QStringLiteral(DVL_CONTENT_DIR "/subjects"));
+    const QStringList folders = subjects.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(folders.isEmpty()) << subjects.path().toStdString();
+    int phrases = 0;
+    for (const QString& folderName : folders) {
+        const QDir folder(subjects.filePath(folderName));
+        SCOPED_TRACE(folder.path().toStdString());
+        const QJsonObject editionFile = readObject(folder.filePath("edition.json"));
+        const auto row = findEdition(editionFile.value("programCode").toString());
+        ASSERT_TRUE(row) << "no edition has the code " << editionFile.value("programCode").toString().toStdString();
+        EXPECT_EQ(editionFile.value("extension").toString(), row->languageCode);
+        const auto language = findTargetLanguage(row->targetLanguage);
+        ASSERT_TRUE(language);
+        const QString keys = keyboardLetters(*language);
+
+        for (const QString& name : folder.entryList({"*.json"}, QDir::Files)) {
+            if (name == QLatin1String("edition.json")) continue;
+            for (const QJsonValue phrase : readObject(folder.filePath(name)).value("phrases").toArray()) {
+                const QString text = phrase.toObject().value("phrase").toString();
+                ++phrases;
+                for (const char32_t c : text.toUcs4()) {
+                    if (c == U' ') continue;
+                    const char32_t upper = QChar::toUpper(c);
+                    EXPECT_TRUE(keys.contains(QString::fromUcs4(&upper, 1)))
+                        << name.toStdString() << ": \"" << text.toStdString() << "\" has no key for "
+                        << QString::fromUcs4(&c, 1).toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(phrases, 0);
+}
