@@ -11,6 +11,7 @@
 #include "SvgPicture.h"
 #include "TemplateContent.h"
 #include "TextRules.h"
+#include "common/edition/Editions.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -54,11 +55,10 @@ std::vector<SubjectSetSource> readSubjectSets(const QString& folder)
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         SubjectSetSource set = readSubjectSet(dir.filePath(name));
-        for (const Edition& edition : set.editions)
-            for (const SubjectSetSource& earlier : sets)
-                if (earlier.edition(edition.programCode))
-                    throw ContentError(set.editionSource, "lists the edition " + edition.programCode + ", as " +
-                                                              earlier.editionSource + " does");
+        for (const SubjectSetSource& earlier : sets)
+            if (earlier.language == set.language)
+                throw ContentError(set.editionSource, "holds the " + set.language + " subjects, as " +
+                                                          earlier.editionSource + " does");
         sets.push_back(std::move(set));
     }
     return sets;
@@ -67,15 +67,11 @@ std::vector<SubjectSetSource> readSubjectSets(const QString& folder)
 // The subjects and custom stores the built edition ships; every other source was read
 // and checked all the same, so no edition's build lets a broken source through.
 void selectEdition(Content& content, const std::vector<SubjectSetSource>& sets,
-                   const std::vector<CustomStoreSource>& customStores, const BuildOptions& options)
+                   const std::vector<CustomStoreSource>& customStores, const QString& programCode)
 {
     for (const SubjectSetSource& set : sets) {
-        const Edition* edition = set.edition(options.programCode);
+        const Edition* edition = set.edition(programCode);
         if (!edition) continue;
-        if (edition->interfaceLanguage != options.language)
-            throw ContentError(set.editionSource, "gives " + options.programCode + " the interface language " +
-                                                      columnName(edition->interfaceLanguage) + ", but this build's is " +
-                                                      columnName(options.language));
         content.subjects = subjectsOfEdition(set, *edition);
         for (const CustomStoreSource& custom : customStores)
             if (custom.subjects == &set)
@@ -83,23 +79,34 @@ void selectEdition(Content& content, const std::vector<SubjectSetSource>& sets,
     }
 }
 
+// The caption column of the built edition, from the edition table.
+Language interfaceLanguageOf(const QString& programCode)
+{
+    const std::optional<edition::Edition> row = edition::findEdition(programCode);
+    if (!row)
+        throw ContentError("the program code must be one of " + edition::programCodes().join(", ") + ", not \"" +
+                           programCode + "\"");
+    return languageFromName(row->interfaceLanguage);
+}
+
 Content readContent(const BuildOptions& options)
 {
     const QDir root(options.contentFolder);
     if (!root.exists()) throw ContentError(options.contentFolder, "the content folder does not exist");
+    const Language language = interfaceLanguageOf(options.programCode);
     Content content;
     content.templateContent = readTemplateContent(root.filePath("template"));
 
     const CaptionTable& captions = content.templateContent.captions;
-    content.subjectsFolder = dataCaption(captions, kSubjectsFolderRow, options.language, "subjects folder");
-    content.customFolder = dataCaption(captions, kCustomSubjectsFolderRow, options.language, "custom-subjects folder");
-    content.offlinePage = dataCaption(captions, kOfflinePageRow, options.language, "offline page");
+    content.subjectsFolder = dataCaption(captions, kSubjectsFolderRow, language, "subjects folder");
+    content.customFolder = dataCaption(captions, kCustomSubjectsFolderRow, language, "custom-subjects folder");
+    content.offlinePage = dataCaption(captions, kOfflinePageRow, language, "offline page");
 
     const std::vector<SubjectSetSource> subjectSets = readSubjectSets(root.filePath("subjects"));
-    selectEdition(content, subjectSets, readCustomStores(root.filePath("custom"), subjectSets), options);
+    selectEdition(content, subjectSets, readCustomStores(root.filePath("custom"), subjectSets), options.programCode);
     content.activities = readActivities(root.filePath("activities"));
 
-    content.offlinePageSource = root.filePath("offline/" + columnName(options.language) + ".htm");
+    content.offlinePageSource = root.filePath("offline/" + columnName(language) + ".htm");
     if (!QFileInfo(content.offlinePageSource).isFile())
         throw ContentError(content.offlinePageSource, "the offline page of this interface language is missing");
     return content;

@@ -10,8 +10,9 @@ namespace contentbuilder {
 struct BuildOptions {
     QString contentFolder;  // the content/ sources
     QString programFolder;  // the program folder the stores go into
-    Language language = Language::English;  // the edition's interface language: names the folders
-    QString programCode = QStringLiteral("dvlfre");  // the built edition: which subjects ship
+    // The built edition: its row of the edition table gives the interface language (which
+    // names the folders) and the subjects that ship.
+    QString programCode = QStringLiteral("dvlfre");
     QString cacheFolder;    // recordings and the record of what was made
     QStringList toolPaths;  // where to look for espeak-ng and sox; the PATH when empty
 };

@@ -3,7 +3,7 @@
 #include "ContentError.h"
 #include "JsonFile.h"
 #include "TextRules.h"
-#include "common/schema/Schema.h"
+#include "common/edition/Editions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,40 +18,21 @@ namespace {
 
 const QString kEditionFile = QStringLiteral("edition.json");
 
-Edition readEdition(const JsonFile& file, const QJsonValue& value, const QString& where)
-{
-    const QJsonObject entry = file.object(value, where);
-    file.checkKeys(entry, {"programCode", "extension", "interface"}, where);
-    Edition edition;
-    edition.programCode = file.text(entry, "programCode", where);
-    edition.extension = file.text(entry, "extension", where);
-    if (!schema::programCodes().contains(edition.programCode))
-        file.fail(place(where, "programCode"), "\"" + edition.programCode + "\" is not an edition code (" +
-                                                   schema::programCodes().join(", ") + ")");
-    if (!QRegularExpression("^[a-z]{3}$").match(edition.extension).hasMatch())
-        file.fail(place(where, "extension"), "must be three lower-case letters");
-    const QString language = file.text(entry, "interface", where);
-    if (language != "English" && language != "Spanish")
-        file.fail(place(where, "interface"), "must be \"English\" or \"Spanish\", not \"" + language + "\"");
-    edition.interfaceLanguage = languageFromName(language);
-    return edition;
-}
-
+// edition.json names the language the folder teaches; the edition table says which
+// editions teach it, with their subject extension and interface language.
 void readEditions(SubjectSetSource& set)
 {
     const JsonFile file(set.editionSource);
-    file.checkKeys(file.root(), {"voice", "editions"}, "");
+    file.checkKeys(file.root(), {"language", "voice"}, "");
+    set.language = file.text(file.root(), "language", "");
     set.voice = file.text(file.root(), "voice", "");
+    if (!edition::findTargetLanguage(set.language))
+        file.fail("language", "\"" + set.language + "\" is taught by no edition");
     if (!QRegularExpression("^[A-Za-z0-9_+-]+$").match(set.voice).hasMatch())
         file.fail("voice", "must be a speech voice name such as \"fr\"");
-    const QJsonArray editions = file.array(file.root(), "editions", "");
-    if (editions.isEmpty()) file.fail("editions", "names no edition that ships these subjects");
-    for (int i = 0; i < editions.size(); ++i) {
-        const Edition edition = readEdition(file, editions[i], place("editions", i));
-        if (set.edition(edition.programCode))
-            file.fail(place("editions", i), edition.programCode + " is listed twice");
-        set.editions.push_back(edition);
-    }
+    for (const edition::Edition& row : edition::editions())
+        if (row.targetLanguage == set.language)
+            set.editions.push_back({row.programCode, row.languageCode, languageFromName(row.interfaceLanguage)});
 }
 
 QStringList keysOf(const std::vector<Language>& languages, const QStringList& others = {})

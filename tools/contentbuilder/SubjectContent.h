@@ -12,7 +12,7 @@ namespace contentbuilder {
 // A text given once for each interface language of the editions that ship it.
 using Texts = std::map<Language, QString>;
 
-// One edition that ships the subjects of a folder.
+// One edition that ships the subjects of a folder, as the edition table gives it.
 struct Edition {
     QString programCode;  // written into every subject store
     QString extension;    // the subject files' extension, without the dot
@@ -32,12 +32,13 @@ struct SubjectSource {
 };
 
 // A folder of content/subjects/: edition.json and one file per subject, each carrying
-// the texts of every edition it lists.
+// the texts of every edition that teaches the folder's language.
 struct SubjectSetSource {
     QString folderName;     // "french"
-    QString voice;          // the speech voice of the language being learnt
+    QString language;       // the language being learnt, as the edition table names it
+    QString voice;          // its speech voice
     QString editionSource;  // the edition.json it was read from
-    std::vector<Edition> editions;        // the first one names the source files
+    std::vector<Edition> editions;        // in table order; the first one names the source files
     std::vector<SubjectSource> subjects;  // in file name order
 
     const SubjectSource* find(const QString& name) const;
@@ -79,6 +80,7 @@ constexpr int kMaxPhrasesPerSubject = 10;  // a study list holds ten phrases
 QString subjectFileName(const QString& title, const QString& extension);
 
 // Reads content/subjects/<folder>/: edition.json and every other *.json as a subject.
+// The folder's editions are every edition of the table that teaches its language.
 // Refuses a subject that lacks a text of an edition, holds one no edition reads, or
 // gives two subjects of one edition the same store name.
 SubjectSetSource readSubjectSet(const QString& folder);

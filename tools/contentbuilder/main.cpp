@@ -1,11 +1,9 @@
 // Builds the shipped stores of the program folder from the content sources.
 //
-//   contentbuilder <content folder> <program folder> [--program-code <code>] [--language English|Spanish]
-//                  [--cache <folder>]
+//   contentbuilder <content folder> <program folder> [--program-code <code>] [--cache <folder>]
 
 #include "ContentBuilder.h"
 #include "ContentError.h"
-#include "common/schema/Schema.h"
 #include "platform/store/Store.h"
 
 #include <QCommandLineParser>
@@ -27,10 +25,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument("content", "The content folder (content/ of the sources).");
     parser.addPositionalArgument("program", "The program folder to write into.");
-    parser.addOption({"program-code", "The built edition's code, which chooses the subjects that ship.", "code",
+    parser.addOption({"program-code", "The built edition's code: its interface language and the subjects that ship.", "code",
                       "dvlfre"});
-    parser.addOption({"language", "The edition's interface language, which names the folders.", "English|Spanish",
-                      "English"});
     parser.addOption({"cache", "Where recordings and the record of made files are kept "
                                "(default: <program folder>.content-cache beside it).", "folder"});
     parser.process(app);
@@ -44,11 +40,7 @@ int main(int argc, char* argv[])
         contentbuilder::BuildOptions options;
         options.contentFolder = QDir::cleanPath(positional[0]);
         options.programFolder = QDir::cleanPath(positional[1]);
-        options.language = contentbuilder::languageFromName(parser.value("language"));
         options.programCode = parser.value("program-code");
-        if (!schema::programCodes().contains(options.programCode))
-            throw contentbuilder::ContentError("the program code must be one of " + schema::programCodes().join(", ") +
-                                               ", not \"" + options.programCode + "\"");
         options.cacheFolder = parser.isSet("cache") ? QDir::cleanPath(parser.value("cache"))
                                                     : options.programFolder + ".content-cache";
         const contentbuilder::BuildReport report = contentbuilder::buildContent(options);

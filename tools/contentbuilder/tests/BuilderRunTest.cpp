@@ -246,14 +246,6 @@ TEST_F(BuilderRun, EditionWithoutSubjectsShipsNoneAndNeedsNoSpeech)
     EXPECT_TRUE(QDir(programFile("My Subjects")).isEmpty());
 }
 
-TEST_F(BuilderRun, UnknownProgramCodeIsRefused)
-{
-    const ContentFixture::Run run = fixture.build({}, {"--program-code", "dvlxyz"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.output.contains("not \"dvlxyz\"")) << run.output.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(programFile("Dravolin.tpl")));
-}
-
 TEST_F(BuilderRun, ActivityFolderBecomesItsConfigurationStore)
 {
     fixture.writeActivity("77demo", 24);

@@ -25,7 +25,6 @@ struct BrokenContent {
     const char* file;     // the file the message must name
     const char* message;  // what it must say
     const char* programCode = "dvlfre";
-    Language language = Language::English;
 };
 
 void PrintTo(const BrokenContent& c, std::ostream* os) { *os << c.name; }
@@ -36,7 +35,7 @@ TEST_P(ContentCheck, StopsWithAClearMessageAndWritesNothing)
 {
     const ContentFixture fixture;
     GetParam().breakIt(fixture);
-    BuildOptions options{fixture.content, fixture.program, GetParam().language, GetParam().programCode, fixture.cache, {}};
+    BuildOptions options{fixture.content, fixture.program, GetParam().programCode, fixture.cache, {}};
     try {
         buildContent(options);
         FAIL() << "the build went on";
@@ -117,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "small_talk.json", "title.Spanish: must be words"},
         BrokenContent{"SpanishTextsWithoutASpanishEdition",
                       [](const ContentFixture& f) {
-                          replaceIn(f.content + "subjects/test/edition.json", "dvlfra", "dvlspa");
-                          replaceIn(f.content + "subjects/test/edition.json", "\"Spanish\"", "\"English\"");
+                          // Spanish is taught to English speakers only.
+                          replaceIn(f.content + "subjects/test/edition.json", "French", "Spanish");
                       },
                       "small_talk.json", "title: unknown key \"Spanish\""},
         BrokenContent{"ThreeTranslations",
@@ -130,18 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"TwoSubjectsMakeOneSpanishStore",
                       [](const ContentFixture& f) { f.writeSubject("more_words", {{"si", "if", ""}}, "Charla"); },
                       "small_talk.json", "makes the store charla.fra of dvlfra, as another subject does"},
-        BrokenContent{"EditionShippedByTwoFolders",
+        BrokenContent{"LanguageShippedByTwoFolders",
                       [](const ContentFixture& f) {
                           for (const char* file : {"edition.json", "tiny_words.json"})
                               testsupport::writeFile(f.content + "subjects/zz/" + file,
                                                      testsupport::readFile(f.content + "subjects/test/" + file));
                       },
-                      "zz/edition.json", "lists the edition dvlfre, as"},
-        BrokenContent{"EditionOfTheOtherInterfaceLanguage", [](const ContentFixture&) {}, "test/edition.json",
-                      "gives dvlfra the interface language Spanish, but this build's is English", "dvlfra"},
-        BrokenContent{"UnknownProgramCode",
-                      [](const ContentFixture& f) { replaceIn(f.content + "subjects/test/edition.json", "dvlfra", "dvlfrx"); },
-                      "edition.json", "editions[1].programCode: \"dvlfrx\" is not an edition code"},
+                      "zz/edition.json", "holds the French subjects, as"},
+        BrokenContent{"LanguageNoEditionTeaches",
+                      [](const ContentFixture& f) { replaceIn(f.content + "subjects/test/edition.json", "French", "Latin"); },
+                      "edition.json", "language: \"Latin\" is taught by no edition"},
+        BrokenContent{"UnknownProgramCode", [](const ContentFixture&) {}, "", "not \"dvlxyz\"", "dvlxyz"},
         BrokenContent{"TwoCustomStoresOfOneSpanishName",
                       [](const ContentFixture& f) {
                           const QByteArray other = testsupport::readFile(f.content + "custom/sample.json")

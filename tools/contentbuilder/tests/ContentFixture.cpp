@@ -45,11 +45,7 @@ ContentFixture::ContentFixture(const QString& under)
     for (const char* file : {"template/captions.json", "template/messages.json", "template/tips.json",
                              "template/menu.json", "offline/English.htm", "offline/Spanish.htm"})
         copySource(file, content);
-    testsupport::writeFile(
-        content + "subjects/test/edition.json",
-        json({{"voice", "fr"},
-              {"editions", QJsonArray{QJsonObject{{"programCode", "dvlfre"}, {"extension", "fre"}, {"interface", "English"}},
-                                      QJsonObject{{"programCode", "dvlfra"}, {"extension", "fra"}, {"interface", "Spanish"}}}}}));
+    testsupport::writeFile(content + "subjects/test/edition.json", json({{"language", "French"}, {"voice", "fr"}}));
     writeSubject("tiny_words", {{"oui", "yes", "", "sí"}, {"non", "no", "not at all", "no", "en absoluto"}},
                  "Palabras breves");
     writeSubject("small_talk", {{"Ça va ?", "How are you?", "", "¿Qué tal?", "¿Cómo está usted?"}}, "Charla");
@@ -139,7 +135,7 @@ ContentFixture::Run ContentFixture::buildSpanish(const QString& programFolder, c
 {
     ContentFixture spanish = *this;
     spanish.program = programFolder;
-    return spanish.build(extraEnvironment, {"--program-code", "dvlfra", "--language", "Spanish"});
+    return spanish.build(extraEnvironment, {"--program-code", "dvlfra"});
 }
 
 std::vector<std::pair<QString, QByteArray>> folderSnapshot(const QString& folder)
