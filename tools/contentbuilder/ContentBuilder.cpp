@@ -11,6 +11,7 @@
 #include "SvgPicture.h"
 #include "TemplateContent.h"
 #include "TextRules.h"
+#include "common/edition/Editions.h"
 #include "common/schema/StoreFiles.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@
 #include <QFileInfo>
 
 #include <map>
-#include <set>
+#include <optional>
 
 namespace contentbuilder {
 
@@ -31,7 +32,7 @@ const QString kActivitiesFolder = QStringLiteral("Activities");
 // Everything read from content/, checked before anything is written.
 struct Content {
     TemplateContent templateContent;
-    std::vector<SubjectSet> subjectSets;
+    std::optional<SubjectSet> subjects;  // the built edition's, when the content has any
     std::vector<CustomStoreContent> customStores;
     std::vector<ActivityContent> activities;
     QString offlinePageSource;
@@ -47,37 +48,64 @@ QString dataCaption(const CaptionTable& captions, int row, Language language, co
     return name;
 }
 
-std::vector<SubjectSet> readSubjectSets(const QString& folder)
+std::vector<SubjectSetSource> readSubjectSets(const QString& folder)
 {
-    std::vector<SubjectSet> sets;
+    std::vector<SubjectSetSource> sets;
     const QDir dir(folder);
-    std::set<QString> fileNames;
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        sets.push_back(readSubjectSet(dir.filePath(name)));
-        for (const Subject& subject : sets.back().subjects)
-            if (!fileNames.insert(subject.fileName.toLower()).second)
-                throw ContentError(subject.source, "makes the store " + subject.fileName + ", as another subject does");
+        SubjectSetSource set = readSubjectSet(dir.filePath(name));
+        for (const SubjectSetSource& earlier : sets)
+            if (earlier.language == set.language)
+                throw ContentError(set.editionSource, "holds the " + set.language + " subjects, as " +
+                                                          earlier.editionSource + " does");
+        sets.push_back(std::move(set));
     }
     return sets;
+}
+
+// The subjects and custom stores the built edition ships; every other source was read
+// and checked all the same, so no edition's build lets a broken source through.
+void selectEdition(Content& content, const std::vector<SubjectSetSource>& sets,
+                   const std::vector<CustomStoreSource>& customStores, const QString& programCode)
+{
+    for (const SubjectSetSource& set : sets) {
+        const Edition* edition = set.edition(programCode);
+        if (!edition) continue;
+        content.subjects = subjectsOfEdition(set, *edition);
+        for (const CustomStoreSource& custom : customStores)
+            if (custom.subjects == &set)
+                content.customStores.push_back(customStoreOfEdition(custom, *content.subjects, edition->interfaceLanguage));
+    }
+}
+
+// The caption column of the built edition, from the edition table.
+Language interfaceLanguageOf(const QString& programCode)
+{
+    const std::optional<edition::Edition> row = edition::findEdition(programCode);
+    if (!row)
+        throw ContentError("the program code must be one of " + edition::programCodes().join(", ") + ", not \"" +
+                           programCode + "\"");
+    return languageFromName(row->interfaceLanguage);
 }
 
 Content readContent(const BuildOptions& options)
 {
     const QDir root(options.contentFolder);
     if (!root.exists()) throw ContentError(options.contentFolder, "the content folder does not exist");
+    const Language language = interfaceLanguageOf(options.programCode);
     Content content;
     content.templateContent = readTemplateContent(root.filePath("template"));
 
     const CaptionTable& captions = content.templateContent.captions;
-    content.subjectsFolder = dataCaption(captions, kSubjectsFolderRow, options.language, "subjects folder");
-    content.customFolder = dataCaption(captions, kCustomSubjectsFolderRow, options.language, "custom-subjects folder");
-    content.offlinePage = dataCaption(captions, kOfflinePageRow, options.language, "offline page");
+    content.subjectsFolder = dataCaption(captions, kSubjectsFolderRow, language, "subjects folder");
+    content.customFolder = dataCaption(captions, kCustomSubjectsFolderRow, language, "custom-subjects folder");
+    content.offlinePage = dataCaption(captions, kOfflinePageRow, language, "offline page");
 
-    content.subjectSets = readSubjectSets(root.filePath("subjects"));
-    content.customStores = readCustomStores(root.filePath("custom"), content.subjectSets);
+    const std::vector<SubjectSetSource> subjectSets = readSubjectSets(root.filePath("subjects"));
+    selectEdition(content, subjectSets, readCustomStores(root.filePath("custom"), subjectSets), options.programCode);
     content.activities = readActivities(root.filePath("activities"));
 
-    content.offlinePageSource = root.filePath("offline/" + columnName(options.language) + ".htm");
+    content.offlinePageSource = root.filePath("offline/" + columnName(language) + ".htm");
     if (!QFileInfo(content.offlinePageSource).isFile())
         throw ContentError(content.offlinePageSource, "the offline page of this interface language is missing");
     return content;
@@ -106,12 +134,12 @@ using Recordings = std::map<const Subject*, std::vector<QByteArray>>;
 Recordings recordSubjects(const Content& content, const BuildOptions& options, BuildReport& report)
 {
     Recordings recordings;
-    if (content.subjectSets.empty()) return recordings;
+    if (!content.subjects) return recordings;
     SpeechRecorder recorder(findSpeechTools(options.toolPaths), options.cacheFolder + "/recordings");
-    for (const SubjectSet& set : content.subjectSets)
-        for (const Subject& subject : set.subjects)
-            for (const Phrase& phrase : subject.phrases)
-                recordings[&subject].push_back(recorder.record(phrase.phrase, set.voice));
+    const SubjectSet& set = *content.subjects;
+    for (const Subject& subject : set.subjects)
+        for (const Phrase& phrase : subject.phrases)
+            recordings[&subject].push_back(recorder.record(phrase.phrase, set.voice));
     report.recordingsMade = recorder.made();
     report.recordingsReused = recorder.reused();
     return recordings;
@@ -137,14 +165,15 @@ void writeTemplates(OutputFolder& out, const Content& content)
 void writeSubjects(OutputFolder& out, const Content& content, const Recordings& recordings)
 {
     out.prepareFolder(content.subjectsFolder);
-    for (const SubjectSet& set : content.subjectSets)
-        for (const Subject& subject : set.subjects)
-            out.make(content.subjectsFolder + "/" + subject.fileName, {set.editionSource, subject.source},
-                     [&](const QString& path) {
-                         buildStore(path, [&](platform::Store& store) {
-                             fillSubjectStore(store, set, subject, recordings.at(&subject));
-                         });
+    if (!content.subjects) return;
+    const SubjectSet& set = *content.subjects;
+    for (const Subject& subject : set.subjects)
+        out.make(content.subjectsFolder + "/" + subject.fileName, {set.editionSource, subject.source},
+                 [&](const QString& path) {
+                     buildStore(path, [&](platform::Store& store) {
+                         fillSubjectStore(store, set, subject, recordings.at(&subject));
                      });
+                 });
 }
 
 void writeCustomStores(OutputFolder& out, const Content& content)

@@ -1,41 +1,65 @@
 #include "CustomContent.h"
 
+#include "ContentError.h"
 #include "JsonFile.h"
 #include "TextRules.h"
 
 #include <QDir>
 
+#include <set>
+#include <tuple>
+
 namespace contentbuilder {
 
 namespace {
 
-const SubjectSet* findSet(const std::vector<SubjectSet>& sets, const QString& folderName)
+const SubjectSetSource* findSet(const std::vector<SubjectSetSource>& sets, const QString& folderName)
 {
-    for (const SubjectSet& set : sets)
+    for (const SubjectSetSource& set : sets)
         if (set.folderName == folderName) return &set;
     return nullptr;
 }
 
-CustomStoreContent readCustomStore(const QString& path, const std::vector<SubjectSet>& subjectSets)
+// {"English": "...", "Spanish": "..."}: one text for each interface language of the
+// subjects' editions, no more and no fewer.
+Texts readNames(const JsonFile& file, const QJsonObject& object, const QString& where, const SubjectSetSource& set)
+{
+    QStringList keys;
+    for (const Language language : set.interfaceLanguages()) keys << columnName(language);
+    const QString namePlace = place(where, "name");
+    if (!object.contains("name")) file.fail(namePlace, "is missing");
+    const QJsonObject names = file.object(object.value("name"), namePlace);
+    file.checkKeys(names, keys, namePlace);
+    Texts texts;
+    for (const QString& key : keys) {
+        const QString text = file.text(names, key, namePlace);
+        if (text.isEmpty()) file.fail(place(namePlace, key), "is empty");
+        texts[languageFromName(key)] = text;
+    }
+    return texts;
+}
+
+CustomStoreSource readCustomStore(const QString& path, const std::vector<SubjectSetSource>& subjectSets)
 {
     const JsonFile file(path);
     file.checkKeys(file.root(), {"name", "subjects", "groups"}, "");
-    CustomStoreContent store;
-    store.name = file.text(file.root(), "name", "");
-    checkFileName(path, "name", store.name);
+    CustomStoreSource store;
+    store.source = path;
     const QString setName = file.text(file.root(), "subjects", "");
-    const SubjectSet* set = findSet(subjectSets, setName);
-    if (!set) file.fail("subjects", "names no subject folder \"" + setName + "\" under content/subjects");
-    store.extension = set->extension;
+    store.subjects = findSet(subjectSets, setName);
+    if (!store.subjects) file.fail("subjects", "names no subject folder \"" + setName + "\" under content/subjects");
+    const SubjectSetSource& set = *store.subjects;
+    store.names = readNames(file, file.root(), "", set);
+    for (const auto& [language, name] : store.names) checkFileName(path, "name." + columnName(language), name);
 
     const QJsonArray groups = file.array(file.root(), "groups", "");
     for (int g = 0; g < groups.size(); ++g) {
         const QString groupPlace = place("groups", g);
         const QJsonObject groupEntry = file.object(groups[g], groupPlace);
         file.checkKeys(groupEntry, {"name", "phrases"}, groupPlace);
-        CustomGroup group{file.text(groupEntry, "name", groupPlace), {}};
-        if (group.name.isEmpty()) file.fail(place(groupPlace, "name"), "is empty");
-        checkPhraseText(file, place(groupPlace, "name"), group.name);
+        CustomGroupSource group{readNames(file, groupEntry, groupPlace, set), {}};
+        for (const auto& [language, name] : group.names)
+            checkPhraseText(file, place(place(groupPlace, "name"), columnName(language)), name);
 
         const QJsonArray phrases = file.array(groupEntry, "phrases", groupPlace);
         if (phrases.isEmpty() || phrases.size() > kMaxPhrasesPerSubject)
@@ -45,12 +69,12 @@ CustomStoreContent readCustomStore(const QString& path, const std::vector<Subjec
             const QString where = place(place(groupPlace, "phrases"), p);
             const QJsonObject entry = file.object(phrases[p], where);
             file.checkKeys(entry, {"subject", "key"}, where);
-            const QString subjectName = file.text(entry, "subject", where);
-            CustomPhrase phrase{set->find(subjectName), file.number(entry, "key", where)};
-            if (!phrase.subject) file.fail(place(where, "subject"), "no subject \"" + subjectName + "\" in " + setName);
-            if (phrase.key < 1 || phrase.key > static_cast<int>(phrase.subject->phrases.size()))
-                file.fail(place(where, "key"), subjectName + " has no phrase " + QString::number(phrase.key));
-            group.phrases.push_back(phrase);
+            const CustomReference reference{file.text(entry, "subject", where), file.number(entry, "key", where)};
+            const SubjectSource* subject = set.find(reference.subject);
+            if (!subject) file.fail(place(where, "subject"), "no subject \"" + reference.subject + "\" in " + setName);
+            if (reference.key < 1 || reference.key > static_cast<int>(subject->phrases.size()))
+                file.fail(place(where, "key"), reference.subject + " has no phrase " + QString::number(reference.key));
+            group.phrases.push_back(reference);
         }
         store.groups.push_back(group);
     }
@@ -59,13 +83,35 @@ CustomStoreContent readCustomStore(const QString& path, const std::vector<Subjec
 
 }  // namespace
 
-std::vector<CustomStoreContent> readCustomStores(const QString& folder, const std::vector<SubjectSet>& subjectSets)
+std::vector<CustomStoreSource> readCustomStores(const QString& folder, const std::vector<SubjectSetSource>& subjectSets)
 {
-    std::vector<CustomStoreContent> stores;
+    std::vector<CustomStoreSource> stores;
+    // Two stores of one subject folder must not make one file in any language (file
+    // names are told apart without regard to letter case, as the store lists do).
+    std::set<std::tuple<const SubjectSetSource*, Language, QString>> fileNames;
     const QDir dir(folder);
-    for (const QString& entry : dir.entryList({"*.json"}, QDir::Files, QDir::Name))
+    for (const QString& entry : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
         stores.push_back(readCustomStore(dir.filePath(entry), subjectSets));
+        const CustomStoreSource& store = stores.back();
+        for (const auto& [language, name] : store.names)
+            if (!fileNames.emplace(store.subjects, language, name.toLower()).second)
+                throw ContentError(store.source, "its " + columnName(language) + " name \"" + name +
+                                                     "\" is that of another custom store");
+    }
     return stores;
+}
+
+CustomStoreContent customStoreOfEdition(const CustomStoreSource& store, const SubjectSet& subjects,
+                                        Language interfaceLanguage)
+{
+    CustomStoreContent shipped{store.names.at(interfaceLanguage), subjects.extension, {}};
+    for (const CustomGroupSource& group : store.groups) {
+        CustomGroup shippedGroup{group.names.at(interfaceLanguage), {}};
+        for (const CustomReference& reference : group.phrases)
+            shippedGroup.phrases.push_back({subjects.find(reference.subject), reference.key});
+        shipped.groups.push_back(shippedGroup);
+    }
+    return shipped;
 }
 
 }  // namespace contentbuilder

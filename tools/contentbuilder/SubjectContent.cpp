@@ -3,10 +3,14 @@
 #include "ContentError.h"
 #include "JsonFile.h"
 #include "TextRules.h"
+#include "common/edition/Editions.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
 
 namespace contentbuilder {
 
@@ -14,35 +18,84 @@ namespace {
 
 const QString kEditionFile = QStringLiteral("edition.json");
 
-void readEdition(SubjectSet& set, const QString& path)
+// edition.json names the language the folder teaches; the edition table says which
+// editions teach it, with their subject extension and interface language.
+void readEditions(SubjectSetSource& set)
 {
-    const JsonFile file(path);
-    file.checkKeys(file.root(), {"programCode", "extension", "voice"}, "");
-    set.programCode = file.text(file.root(), "programCode", "");
-    set.extension = file.text(file.root(), "extension", "");
+    const JsonFile file(set.editionSource);
+    file.checkKeys(file.root(), {"language", "voice"}, "");
+    set.language = file.text(file.root(), "language", "");
     set.voice = file.text(file.root(), "voice", "");
-    if (!QRegularExpression("^dvl[a-z]{3}$").match(set.programCode).hasMatch())
-        file.fail("programCode", "must be \"dvl\" and three lower-case letters");
-    if (!QRegularExpression("^[a-z]{3}$").match(set.extension).hasMatch())
-        file.fail("extension", "must be three lower-case letters");
+    if (!edition::findTargetLanguage(set.language))
+        file.fail("language", "\"" + set.language + "\" is taught by no edition");
     if (!QRegularExpression("^[A-Za-z0-9_+-]+$").match(set.voice).hasMatch())
         file.fail("voice", "must be a speech voice name such as \"fr\"");
+    for (const edition::Edition& row : edition::editions())
+        if (row.targetLanguage == set.language)
+            set.editions.push_back({row.programCode, row.languageCode, languageFromName(row.interfaceLanguage)});
 }
 
-Subject readSubject(const QString& path, const QString& extension)
+QStringList keysOf(const std::vector<Language>& languages, const QStringList& others = {})
+{
+    QStringList keys = others;
+    for (const Language language : languages) keys << columnName(language);
+    return keys;
+}
+
+void checkRequiredText(const JsonFile& file, const QString& where, const QString& text)
+{
+    if (text.isEmpty()) file.fail(where, "is empty");
+    checkPhraseText(file, where, text);
+}
+
+Texts readTitles(const JsonFile& file, const std::vector<Language>& languages)
+{
+    if (!file.root().contains("title")) file.fail("title", "is missing");
+    const QJsonObject titles = file.object(file.root().value("title"), "title");
+    file.checkKeys(titles, keysOf(languages), "title");
+    Texts texts;
+    for (const Language language : languages) {
+        const QString where = place("title", columnName(language));
+        const QString title = file.text(titles, columnName(language), "title");
+        if (!QRegularExpression("^\\p{L}+( \\p{L}+)*$").match(title).hasMatch())
+            file.fail(where, "must be words of letters separated by single blanks (it becomes the file name)");
+        texts[language] = title;
+    }
+    return texts;
+}
+
+// ["translation"] or ["translation", "second translation"].
+std::pair<QString, QString> readTranslations(const JsonFile& file, const QJsonObject& entry, Language language,
+                                             const QString& phrasePlace)
+{
+    const QString where = place(phrasePlace, columnName(language));
+    const QJsonArray list = file.array(entry, columnName(language), phrasePlace);
+    if (list.isEmpty() || list.size() > 2)
+        file.fail(where, "must list the translation and at most one second translation");
+    for (int i = 0; i < list.size(); ++i) {
+        const QString at = place(where, i);
+        if (!list[i].isString()) file.fail(at, "must be a text");
+        checkRequiredText(file, at, list[i].toString());
+    }
+    return {list[0].toString(), list.size() == 2 ? list[1].toString() : QString()};
+}
+
+SubjectSource readSubject(const QString& path, const SubjectSetSource& set)
 {
     const JsonFile file(path);
     file.checkKeys(file.root(), {"title", "phrases"}, "");
-    Subject subject;
-    subject.title = file.text(file.root(), "title", "");
-    if (!QRegularExpression("^[A-Za-z]+( [A-Za-z]+)*$").match(subject.title).hasMatch())
-        file.fail("title", "must be words of plain letters separated by single blanks (it becomes the file name)");
+    const std::vector<Language> languages = set.interfaceLanguages();
+    SubjectSource subject;
     subject.source = path;
     subject.name = QFileInfo(path).completeBaseName();
-    subject.fileName = subjectFileName(subject.title, extension);
-    if (subject.name + "." + extension != subject.fileName)
-        file.fail("title", "\"" + subject.title + "\" gives the store name \"" + subject.fileName +
-                               "\"; name the source file " + QFileInfo(subject.fileName).completeBaseName() + ".json");
+    subject.titles = readTitles(file, languages);
+
+    const Edition& naming = set.editions.front();
+    const QString fileName = subjectFileName(subject.titles.at(naming.interfaceLanguage), naming.extension);
+    if (subject.name + "." + naming.extension != fileName)
+        file.fail(place("title", columnName(naming.interfaceLanguage)),
+                  "\"" + subject.titles.at(naming.interfaceLanguage) + "\" gives the store name \"" + fileName +
+                      "\"; name the source file " + QFileInfo(fileName).completeBaseName() + ".json");
 
     const QJsonArray phrases = file.array(file.root(), "phrases", "");
     if (phrases.isEmpty() || phrases.size() > kMaxPhrasesPerSubject)
@@ -51,20 +104,56 @@ Subject readSubject(const QString& path, const QString& extension)
     for (int i = 0; i < phrases.size(); ++i) {
         const QString where = place("phrases", i);
         const QJsonObject entry = file.object(phrases[i], where);
-        file.checkKeys(entry, {"phrase", "translation", "translation2"}, where);
-        Phrase phrase{file.text(entry, "phrase", where), file.text(entry, "translation", where),
-                      file.optionalText(entry, "translation2", where)};
-        for (const auto& [key, text] : {std::pair{"phrase", phrase.phrase}, std::pair{"translation", phrase.translation},
-                                        std::pair{"translation2", phrase.translation2}}) {
-            if (text.isEmpty() && QString(key) != "translation2") file.fail(place(where, key), "is empty");
-            checkPhraseText(file, place(where, key), text);
-        }
+        file.checkKeys(entry, keysOf(languages, {"phrase"}), where);
+        PhraseSource phrase;
+        phrase.phrase = file.text(entry, "phrase", where);
+        checkRequiredText(file, place(where, "phrase"), phrase.phrase);
+        for (const Language language : languages)
+            phrase.translations[language] = readTranslations(file, entry, language, where);
         subject.phrases.push_back(phrase);
     }
     return subject;
 }
 
+// Two subjects must not make the same store in any edition (file names are told apart
+// without regard to letter case, as the subject lists do).
+void checkStoreNamesDiffer(const SubjectSetSource& set)
+{
+    for (const Edition& edition : set.editions) {
+        std::set<QString> names;
+        for (const SubjectSource& subject : set.subjects) {
+            const QString fileName = subjectFileName(subject.titles.at(edition.interfaceLanguage), edition.extension);
+            if (!names.insert(fileName.toLower()).second)
+                throw ContentError(subject.source, "makes the store " + fileName + " of " + edition.programCode +
+                                                       ", as another subject does");
+        }
+    }
+}
+
 }  // namespace
+
+const SubjectSource* SubjectSetSource::find(const QString& name) const
+{
+    for (const SubjectSource& subject : subjects)
+        if (subject.name == name) return &subject;
+    return nullptr;
+}
+
+const Edition* SubjectSetSource::edition(const QString& programCode) const
+{
+    for (const Edition& candidate : editions)
+        if (candidate.programCode == programCode) return &candidate;
+    return nullptr;
+}
+
+std::vector<Language> SubjectSetSource::interfaceLanguages() const
+{
+    std::vector<Language> languages;
+    for (const Edition& candidate : editions)
+        if (std::find(languages.begin(), languages.end(), candidate.interfaceLanguage) == languages.end())
+            languages.push_back(candidate.interfaceLanguage);
+    return languages;
+}
 
 const Subject* SubjectSet::find(const QString& name) const
 {
@@ -78,20 +167,39 @@ QString subjectFileName(const QString& title, const QString& extension)
     return title.toLower().split(' ', Qt::SkipEmptyParts).join('_') + "." + extension;
 }
 
-SubjectSet readSubjectSet(const QString& folder)
+SubjectSetSource readSubjectSet(const QString& folder)
 {
-    SubjectSet set;
+    SubjectSetSource set;
     set.folderName = QFileInfo(folder).fileName();
     set.editionSource = folder + "/" + kEditionFile;
-    readEdition(set, set.editionSource);
+    readEditions(set);
 
     const QDir dir(folder);
     for (const QString& entry : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
         if (entry == kEditionFile) continue;
-        set.subjects.push_back(readSubject(dir.filePath(entry), set.extension));
+        set.subjects.push_back(readSubject(dir.filePath(entry), set));
     }
     if (set.subjects.empty()) throw ContentError(folder, "holds no subject (one *.json file per subject)");
+    checkStoreNamesDiffer(set);
     return set;
+}
+
+SubjectSet subjectsOfEdition(const SubjectSetSource& set, const Edition& edition)
+{
+    SubjectSet shipped{set.folderName, edition.programCode, edition.extension, set.voice, set.editionSource, {}};
+    for (const SubjectSource& source : set.subjects) {
+        Subject subject;
+        subject.title = source.titles.at(edition.interfaceLanguage);
+        subject.name = source.name;
+        subject.fileName = subjectFileName(subject.title, edition.extension);
+        subject.source = source.source;
+        for (const PhraseSource& phrase : source.phrases) {
+            const auto& [translation, translation2] = phrase.translations.at(edition.interfaceLanguage);
+            subject.phrases.push_back({phrase.phrase, translation, translation2});
+        }
+        shipped.subjects.push_back(subject);
+    }
+    return shipped;
 }
 
 }  // namespace contentbuilder

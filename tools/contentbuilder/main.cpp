@@ -1,6 +1,6 @@
 // Builds the shipped stores of the program folder from the content sources.
 //
-//   contentbuilder <content folder> <program folder> [--language English|Spanish] [--cache <folder>]
+//   contentbuilder <content folder> <program folder> [--program-code <code>] [--cache <folder>]
 
 #include "ContentBuilder.h"
 #include "ContentError.h"
@@ -25,8 +25,8 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument("content", "The content folder (content/ of the sources).");
     parser.addPositionalArgument("program", "The program folder to write into.");
-    parser.addOption({"language", "The edition's interface language, which names the folders.", "English|Spanish",
-                      "English"});
+    parser.addOption({"program-code", "The built edition's code: its interface language and the subjects that ship.", "code",
+                      "dvlfre"});
     parser.addOption({"cache", "Where recordings and the record of made files are kept "
                                "(default: <program folder>.content-cache beside it).", "folder"});
     parser.process(app);
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
         contentbuilder::BuildOptions options;
         options.contentFolder = QDir::cleanPath(positional[0]);
         options.programFolder = QDir::cleanPath(positional[1]);
-        options.language = contentbuilder::languageFromName(parser.value("language"));
+        options.programCode = parser.value("program-code");
         options.cacheFolder = parser.isSet("cache") ? QDir::cleanPath(parser.value("cache"))
                                                     : options.programFolder + ".content-cache";
         const contentbuilder::BuildReport report = contentbuilder::buildContent(options);

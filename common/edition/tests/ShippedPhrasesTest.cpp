@@ -1,7 +1,7 @@
 // Every letter of every shipped phrase can be played: each subjects folder of
-// the content names its edition, and each character of its phrases (blanks
-// aside) is a key of that edition's on-screen keyboards. A character without a
-// key could never be picked in the duel nor entered in the spelling game.
+// the content names the language it teaches, and each character of its phrases
+// (blanks aside) is a key of that language's on-screen keyboards. A character
+// without a key could never be picked in the duel nor entered in the spelling game.
 #include "common/edition/Editions.h"
 
 #include <QDir>
@@ -41,11 +41,8 @@ TEST(ShippedPhrases, EveryLetterIsOnItsEditionsKeyboard)
         const QDir folder(subjects.filePath(folderName));
         SCOPED_TRACE(folder.path().toStdString());
         const QJsonObject editionFile = readObject(folder.filePath("edition.json"));
-        const auto row = findEdition(editionFile.value("programCode").toString());
-        ASSERT_TRUE(row) << "no edition has the code " << editionFile.value("programCode").toString().toStdString();
-        EXPECT_EQ(editionFile.value("extension").toString(), row->languageCode);
-        const auto language = findTargetLanguage(row->targetLanguage);
-        ASSERT_TRUE(language);
+        const auto language = findTargetLanguage(editionFile.value("language").toString());
+        ASSERT_TRUE(language) << "no edition teaches " << editionFile.value("language").toString().toStdString();
         const QString keys = keyboardLetters(*language);
 
         for (const QString& name : folder.entryList({"*.json"}, QDir::Files)) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -158,13 +159,91 @@ TEST_F(BuilderRun, MissingSpeechToolStopsTheBuildWithItsName)
     EXPECT_FALSE(QFileInfo::exists(programFile("Dravolin.tpl")));
 }
 
-TEST_F(BuilderRun, SpanishEditionNamesItsFoldersFromTheSpanishCaptions)
+TEST_F(BuilderRun, SpanishEditionShipsTheSubjectsInSpanish)
 {
-    const ContentFixture::Run run = fixture.build({}, {"--language", "Spanish"});
+    const ContentFixture::Run run = fixture.buildSpanish(fixture.program);
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-    EXPECT_TRUE(QFileInfo(programFile("Temas/tiny_words.fre")).isFile());
-    EXPECT_TRUE(QFileInfo(programFile("Mis temas/Sample.vfre")).isFile());
     EXPECT_TRUE(testsupport::readFile(programFile("offline.htm")).contains("lang=\"es\""));
+    // The folders are named by the Spanish captions, the stores by the Spanish titles.
+    EXPECT_EQ(QDir(programFile("Temas")).entryList(QDir::Files), (QStringList{"charla.fra", "palabras_breves.fra"}));
+    EXPECT_EQ(QDir(programFile("Mis temas")).entryList(QDir::Files), QStringList{"Muestra.vfra"});
+
+    const Store subject = Store::open(programFile("Temas/palabras_breves.fra"), OpenMode::ReadOnly);
+    EXPECT_EQ(subject.query("SELECT tProgramCode FROM tblProperties")[0][0].toText(), "dvlfra");
+    const auto phrases = subject.query("SELECT pkPhraseNo, tPhrase, tTranslation, tTranslation2 FROM tblPhrases ORDER BY rowid");
+    ASSERT_EQ(phrases.size(), 2u);
+    EXPECT_EQ(phrases[0]["tPhrase"].toText(), "oui");
+    EXPECT_EQ(phrases[0]["tTranslation"].toText(), "sí");
+    EXPECT_EQ(phrases[0]["tTranslation2"].toText(), "");
+    EXPECT_EQ(phrases[1]["tTranslation"].toText(), "no");
+    EXPECT_EQ(phrases[1]["tTranslation2"].toText(), "en absoluto");
+
+    const Store custom = Store::open(programFile("Mis temas/Muestra.vfra"), OpenMode::ReadOnly);
+    EXPECT_EQ(custom.query("SELECT * FROM tblParents")[0][1].toText(), "Variado");
+    const auto customPhrases = custom.query("SELECT tfilename, nPhraseNo, tPhrase, tTranslation, tTranslation2 "
+                                            "FROM tblPhrases ORDER BY rowid");
+    ASSERT_EQ(customPhrases.size(), 2u);
+    EXPECT_EQ(customPhrases[0]["tfilename"].toText(), "charla.fra");
+    EXPECT_EQ(customPhrases[0]["tTranslation"].toText(), "¿Qué tal?");
+    EXPECT_EQ(customPhrases[0]["tTranslation2"].toText(), "¿Cómo está usted?");
+    EXPECT_EQ(customPhrases[1]["tfilename"].toText(), "palabras_breves.fra");
+    EXPECT_EQ(customPhrases[1]["nPhraseNo"].toInt(), 2);
+}
+
+// espeak-ng behind a script that writes down every text it is asked to speak.
+QString countingEspeak(const QString& log)
+{
+    const QString folder = testsupport::makeFolder("counting-tools");
+    const QString script = testsupport::writeFile(
+        folder + "espeak-ng", QString("#!/bin/sh\ntext=$(cat)\nprintf '%s\\n' \"$text\" >> '%1'\n"
+                                      "printf '%s' \"$text\" | '%2' \"$@\"\n")
+                                  .arg(log, QStandardPaths::findExecutable("espeak-ng"))
+                                  .toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+TEST_F(BuilderRun, EachPhraseIsSpokenOnceForEveryEdition)
+{
+    // "oui" is a phrase of two subjects.
+    fixture.writeSubject("yes_words", {{"oui", "yes", ""}, {"d'accord", "all right", "", "de acuerdo"}});
+    const QString log = testsupport::sandboxDir() + "/spoken.txt";
+    const QString path = "PATH=" + countingEspeak(log) + ":" + qEnvironmentVariable("PATH");
+
+    const ContentFixture::Run english = fixture.build({path});
+    ASSERT_EQ(english.exitCode, 0) << english.output.toStdString();
+    const QString spanishProgram = testsupport::makeFolder("program-fra");
+    const ContentFixture::Run spanish = fixture.buildSpanish(spanishProgram, {path});
+    ASSERT_EQ(spanish.exitCode, 0) << spanish.output.toStdString();
+    EXPECT_TRUE(spanish.output.contains("recordings: 0 made, 5 reused")) << spanish.output.toStdString();
+
+    QStringList spoken = QString::fromUtf8(testsupport::readFile(log)).split('\n', Qt::SkipEmptyParts);
+    spoken.sort();
+    EXPECT_EQ(spoken, (QStringList{"d'accord", "non", "oui", "Ça va ?"}));
+
+    // Both editions carry the same recording of a phrase.
+    for (const auto& [english, spanish] : {std::pair{"tiny_words.fre", "palabras_breves.fra"},
+                                           std::pair{"small_talk.fre", "charla.fra"}}) {
+        const Store fre = Store::open(programFile(QString("Subjects/") + english), OpenMode::ReadOnly);
+        const Store fra = Store::open(spanishProgram + "Temas/" + spanish, OpenMode::ReadOnly);
+        const char* sql = "SELECT pkPhraseNo, tPhrase, bsound FROM tblPhrases ORDER BY rowid";
+        const auto freRows = fre.query(sql);
+        const auto fraRows = fra.query(sql);
+        ASSERT_EQ(freRows.size(), fraRows.size()) << english;
+        for (size_t k = 0; k < freRows.size(); ++k)
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(freRows[k][column], fraRows[k][column]) << english << " row " << k << " column " << column;
+    }
+}
+
+TEST_F(BuilderRun, EditionWithoutSubjectsShipsNoneAndNeedsNoSpeech)
+{
+    const ContentFixture::Run run = fixture.build({"PATH=" + testsupport::makeFolder("empty-path")},
+                                                  {"--program-code", "dvlspa"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(QFileInfo(programFile("Dravolin.tpl")).isFile());
+    EXPECT_TRUE(QDir(programFile("Subjects")).isEmpty());
+    EXPECT_TRUE(QDir(programFile("My Subjects")).isEmpty());
 }
 
 TEST_F(BuilderRun, ActivityFolderBecomesItsConfigurationStore)

@@ -24,6 +24,7 @@ struct BrokenContent {
     std::function<void(const ContentFixture&)> breakIt;
     const char* file;     // the file the message must name
     const char* message;  // what it must say
+    const char* programCode = "dvlfre";
 };
 
 void PrintTo(const BrokenContent& c, std::ostream* os) { *os << c.name; }
@@ -34,7 +35,7 @@ TEST_P(ContentCheck, StopsWithAClearMessageAndWritesNothing)
 {
     const ContentFixture fixture;
     GetParam().breakIt(fixture);
-    BuildOptions options{fixture.content, fixture.program, Language::English, fixture.cache, {}};
+    BuildOptions options{fixture.content, fixture.program, GetParam().programCode, fixture.cache, {}};
     try {
         buildContent(options);
         FAIL() << "the build went on";
@@ -99,9 +100,57 @@ INSTANTIATE_TEST_SUITE_P(
                       "tiny_words.json", "tiny_word.fre"},
         BrokenContent{"MisspeltKey",
                       [](const ContentFixture& f) {
-                          replaceIn(f.content + "subjects/test/small_talk.json", "\"translation\"", "\"tranlation\"");
+                          replaceIn(f.content + "subjects/test/small_talk.json", "\"phrase\"", "\"phrse\"");
                       },
-                      "small_talk.json", "unknown key \"tranlation\""},
+                      "small_talk.json", "unknown key \"phrse\""},
+        // Every edition the folder lists needs its texts, and only those.
+        BrokenContent{"PhraseWithoutItsSpanish",
+                      [](const ContentFixture& f) {
+                          replaceIn(f.content + "subjects/test/small_talk.json", "\"Spanish\": [", "\"Spanihs\": [");
+                      },
+                      "small_talk.json", "phrases[0]: unknown key \"Spanihs\""},
+        BrokenContent{"TitleWithoutItsSpanish",
+                      [](const ContentFixture& f) {
+                          replaceIn(f.content + "subjects/test/small_talk.json", "\"Charla\"", "\"\"");
+                      },
+                      "small_talk.json", "title.Spanish: must be words"},
+        BrokenContent{"SpanishTextsWithoutASpanishEdition",
+                      [](const ContentFixture& f) {
+                          // Spanish is taught to English speakers only.
+                          replaceIn(f.content + "subjects/test/edition.json", "French", "Spanish");
+                      },
+                      "small_talk.json", "title: unknown key \"Spanish\""},
+        BrokenContent{"ThreeTranslations",
+                      [](const ContentFixture& f) {
+                          f.writeSubject("tiny_words", {{"oui", "yes", "", "sí"}});
+                          replaceIn(f.content + "subjects/test/tiny_words.json", "\"sí\"", "\"sí\", \"vale\", \"bueno\"");
+                      },
+                      "tiny_words.json", "phrases[0].Spanish: must list the translation and at most one second"},
+        BrokenContent{"TwoSubjectsMakeOneSpanishStore",
+                      [](const ContentFixture& f) { f.writeSubject("more_words", {{"si", "if", ""}}, "Charla"); },
+                      "small_talk.json", "makes the store charla.fra of dvlfra, as another subject does"},
+        BrokenContent{"LanguageShippedByTwoFolders",
+                      [](const ContentFixture& f) {
+                          for (const char* file : {"edition.json", "tiny_words.json"})
+                              testsupport::writeFile(f.content + "subjects/zz/" + file,
+                                                     testsupport::readFile(f.content + "subjects/test/" + file));
+                      },
+                      "zz/edition.json", "holds the French subjects, as"},
+        BrokenContent{"LanguageNoEditionTeaches",
+                      [](const ContentFixture& f) { replaceIn(f.content + "subjects/test/edition.json", "French", "Latin"); },
+                      "edition.json", "language: \"Latin\" is taught by no edition"},
+        BrokenContent{"UnknownProgramCode", [](const ContentFixture&) {}, "", "not \"dvlxyz\"", "dvlxyz"},
+        BrokenContent{"TwoCustomStoresOfOneSpanishName",
+                      [](const ContentFixture& f) {
+                          const QByteArray other = testsupport::readFile(f.content + "custom/sample.json")
+                                                       .replace("\"Sample\"", "\"Other\"")
+                                                       .replace("\"Muestra\"", "\"muestra\"");
+                          testsupport::writeFile(f.content + "custom/zz_other.json", other);
+                      },
+                      "zz_other.json", "its Spanish name \"muestra\" is that of another custom store"},
+        BrokenContent{"CustomGroupWithoutItsSpanishName",
+                      [](const ContentFixture& f) { replaceIn(f.content + "custom/sample.json", "\"Variado\"", "\"\""); },
+                      "sample.json", "groups[0].name.Spanish: is empty"},
         BrokenContent{"CustomPhraseThatDoesNotExist",
                       [](const ContentFixture& f) { replaceIn(f.content + "custom/sample.json", "\"key\": 2", "\"key\": 5"); },
                       "sample.json", "tiny_words has no phrase 5"},

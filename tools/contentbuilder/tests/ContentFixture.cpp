@@ -45,26 +45,36 @@ ContentFixture::ContentFixture(const QString& under)
     for (const char* file : {"template/captions.json", "template/messages.json", "template/tips.json",
                              "template/menu.json", "offline/English.htm", "offline/Spanish.htm"})
         copySource(file, content);
-    testsupport::writeFile(content + "subjects/test/edition.json",
-                           json({{"programCode", "dvlfre"}, {"extension", "fre"}, {"voice", "fr"}}));
-    writeSubject("tiny_words", {{"oui", "yes", ""}, {"non", "no", "not at all"}});
-    writeSubject("small_talk", {{"Ça va ?", "How are you?", ""}});
+    testsupport::writeFile(content + "subjects/test/edition.json", json({{"language", "French"}, {"voice", "fr"}}));
+    writeSubject("tiny_words", {{"oui", "yes", "", "sí"}, {"non", "no", "not at all", "no", "en absoluto"}},
+                 "Palabras breves");
+    writeSubject("small_talk", {{"Ça va ?", "How are you?", "", "¿Qué tal?", "¿Cómo está usted?"}}, "Charla");
+    const QJsonArray phrases{QJsonObject{{"subject", "small_talk"}, {"key", 1}},
+                             QJsonObject{{"subject", "tiny_words"}, {"key", 2}}};
     testsupport::writeFile(
         content + "custom/sample.json",
-        json({{"name", "Sample"},
+        json({{"name", QJsonObject{{"English", "Sample"}, {"Spanish", "Muestra"}}},
               {"subjects", "test"},
-              {"groups", QJsonArray{QJsonObject{{"name", "Mixed"},
-                                                {"phrases", QJsonArray{QJsonObject{{"subject", "small_talk"}, {"key", 1}},
-                                                                       QJsonObject{{"subject", "tiny_words"}, {"key", 2}}}}}}}}));
+              {"groups", QJsonArray{QJsonObject{{"name", QJsonObject{{"English", "Mixed"}, {"Spanish", "Variado"}}},
+                                                {"phrases", phrases}}}}}));
 }
 
-QString ContentFixture::writeSubject(const QString& name, const std::vector<PhraseText>& phrases) const
+QString ContentFixture::writeSubject(const QString& name, const std::vector<PhraseText>& phrases,
+                                     const QString& spanishTitle) const
 {
+    auto translations = [](const QString& first, const QString& second) {
+        return second.isEmpty() ? QJsonArray{first} : QJsonArray{first, second};
+    };
     QJsonArray list;
     for (const PhraseText& p : phrases)
-        list.append(QJsonObject{{"phrase", p.phrase}, {"translation", p.translation}, {"translation2", p.translation2}});
+        list.append(QJsonObject{{"phrase", p.phrase},
+                                {"English", translations(p.translation, p.translation2)},
+                                {"Spanish", translations(p.spanish.isEmpty() ? "es: " + p.translation : p.spanish,
+                                                         p.spanish2)}});
+    const QJsonObject titles{{"English", titleOf(name)},
+                             {"Spanish", spanishTitle.isEmpty() ? "Tema " + titleOf(name) : spanishTitle}};
     return testsupport::writeFile(content + "subjects/test/" + name + ".json",
-                                  json({{"title", titleOf(name)}, {"phrases", list}}));
+                                  json({{"title", titles}, {"phrases", list}}));
 }
 
 void ContentFixture::writeActivity(const QString& programName, int pictureSize) const
@@ -119,6 +129,13 @@ ContentFixture::Run ContentFixture::build(const QStringList& extraEnvironment, c
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.output = QString::fromUtf8(process.readAll());
     return run;
+}
+
+ContentFixture::Run ContentFixture::buildSpanish(const QString& programFolder, const QStringList& extraEnvironment) const
+{
+    ContentFixture spanish = *this;
+    spanish.program = programFolder;
+    return spanish.build(extraEnvironment, {"--program-code", "dvlfra"});
 }
 
 std::vector<std::pair<QString, QByteArray>> folderSnapshot(const QString& folder)

@@ -17,11 +17,14 @@ public:
     QString program;  // an empty program folder to build into
     QString cache;
 
+    // The English translations, and the Spanish ones ("es: " and the English when left empty).
     struct PhraseText {
-        QString phrase, translation, translation2;
+        QString phrase, translation, translation2, spanish = {}, spanish2 = {};
     };
-    // Writes content/subjects/test/<name>.json (title from the name: "tiny_words" -> "Tiny Words").
-    QString writeSubject(const QString& name, const std::vector<PhraseText>& phrases) const;
+    // Writes content/subjects/test/<name>.json. The English title comes from the name
+    // ("tiny_words" -> "Tiny Words"); the Spanish one is "Tema" and the English one when not given.
+    QString writeSubject(const QString& name, const std::vector<PhraseText>& phrases,
+                         const QString& spanishTitle = {}) const;
     // Writes content/activities/<program>/ with two caption rows and four square pictures.
     void writeActivity(const QString& programName, int pictureSize) const;
     // Replaces one caption's text in the fixture's captions.json.
@@ -33,6 +36,8 @@ public:
     };
     // Runs the builder executable on the fixture; extraEnvironment as "NAME=value".
     Run build(const QStringList& extraEnvironment = {}, const QStringList& extraArguments = {}) const;
+    // The same for the Spanish-interface edition dvlfra, into another program folder.
+    Run buildSpanish(const QString& programFolder, const QStringList& extraEnvironment = {}) const;
 };
 
 // Every file under a folder (relative path -> bytes), hidden files included.

@@ -1,6 +1,8 @@
 // Checks the program folder the build made (DVL_PROGRAM_DIR): what the programs read
-// from the shipped stores must be there in both languages.
+// from the shipped stores must be there in both languages, and the subjects of the
+// built edition (DVL_PROGRAM_CODE) in its interface language.
 #include "RequiredCaptions.h"
+#include "SubjectContent.h"
 #include "WaveFile.h"
 #include "TestEnvironment.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace contentbuilder;
 using platform::OpenMode;
@@ -35,9 +38,32 @@ QString caption(int row)
         .toText();
 }
 
+// The subjects the built edition ships, as the content sources give them; none for an
+// edition the content has no subjects for.
+const std::optional<SubjectSet>& editionSubjects()
+{
+    static const std::optional<SubjectSet> subjects = [] {
+        const QDir folder(testsupport::sourceDir() + "/content/subjects");
+        for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const SubjectSetSource set = readSubjectSet(folder.filePath(name));
+            if (const Edition* edition = set.edition(DVL_PROGRAM_CODE))
+                return std::optional<SubjectSet>(subjectsOfEdition(set, *edition));
+        }
+        return std::optional<SubjectSet>();
+    }();
+    return subjects;
+}
+
+QStringList filesIn(int folderCaption)
+{
+    return QDir(programFolder() + caption(folderCaption)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
 QStringList subjectFiles()
 {
-    return QDir(programFolder() + caption(kSubjectsFolderRow)).entryList({"*.fre"}, QDir::Files, QDir::Name);
+    if (!editionSubjects()) return {};
+    return QDir(programFolder() + caption(kSubjectsFolderRow))
+        .entryList({"*." + editionSubjects()->extension}, QDir::Files, QDir::Name);
 }
 
 TEST(ShippedTemplate, EveryCaptionTheMainProgramReadsHasBothLanguages)
@@ -101,22 +127,35 @@ TEST(ShippedTemplate, UserTablesAreEmptyAndTheScoreViewsExist)
     }
 }
 
-TEST(ShippedSubjects, TwelveOrMoreFrenchSubjectsOfTenRecordedPhrases)
+TEST(ShippedSubjects, TheEditionsSubjectsOfTenRecordedPhrasesInItsInterfaceLanguage)
 {
-    const QStringList files = subjectFiles();
-    EXPECT_GE(files.size(), 12);
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        EXPECT_EQ(file, file.toLower());
-        const Store store = openShipped(caption(kSubjectsFolderRow) + "/" + file);
+    if (!editionSubjects()) {
+        EXPECT_EQ(filesIn(kSubjectsFolderRow), QStringList()) << "no subjects are written for " DVL_PROGRAM_CODE;
+        return;
+    }
+    const SubjectSet& expected = *editionSubjects();
+    EXPECT_GE(expected.subjects.size(), 12u);
+    QStringList expectedFiles;
+    for (const Subject& subject : expected.subjects) expectedFiles << subject.fileName;
+    expectedFiles.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(filesIn(kSubjectsFolderRow), expectedFiles);
+
+    for (const Subject& subject : expected.subjects) {
+        SCOPED_TRACE(subject.fileName.toStdString());
+        EXPECT_EQ(subject.fileName, subject.fileName.toLower());
+        const Store store = openShipped(caption(kSubjectsFolderRow) + "/" + subject.fileName);
         const auto properties = store.query("SELECT tProgramCode FROM tblProperties");
         ASSERT_EQ(properties.size(), 1u);
-        EXPECT_EQ(properties[0][0].toText(), "dvlfre");
+        EXPECT_EQ(properties[0][0].toText(), DVL_PROGRAM_CODE);
 
         const auto phrases = store.query("SELECT * FROM tblPhrases ORDER BY rowid");
         ASSERT_EQ(phrases.size(), 10u);
+        ASSERT_EQ(subject.phrases.size(), 10u);
         for (size_t k = 0; k < phrases.size(); ++k) {
             EXPECT_EQ(phrases[k]["pkPhraseNo"].toInt(), static_cast<int>(k + 1));
+            EXPECT_EQ(phrases[k]["tPhrase"].toText(), subject.phrases[k].phrase);
+            EXPECT_EQ(phrases[k]["tTranslation"].toText(), subject.phrases[k].translation);
+            EXPECT_EQ(phrases[k]["tTranslation2"].toText(), subject.phrases[k].translation2);
             for (const char* column : {"tPhrase", "tTranslation"})
                 EXPECT_FALSE(phrases[k][column].toText().isEmpty());
             for (const char* column : {"tPhrase", "tTranslation", "tTranslation2"})
@@ -129,8 +168,13 @@ TEST(ShippedSubjects, TwelveOrMoreFrenchSubjectsOfTenRecordedPhrases)
 
 TEST(ShippedCustomStore, ItsPhrasesAreInstalledPhrasesWithTheirExactTexts)
 {
+    if (!editionSubjects()) {
+        EXPECT_EQ(filesIn(kCustomSubjectsFolderRow), QStringList()) << "no custom store is written for " DVL_PROGRAM_CODE;
+        return;
+    }
     const QString folder = caption(kCustomSubjectsFolderRow) + "/";
-    const QStringList stores = QDir(programFolder() + folder).entryList({"*.vfre"}, QDir::Files);
+    const QStringList stores =
+        QDir(programFolder() + folder).entryList({"*.v" + editionSubjects()->extension}, QDir::Files);
     ASSERT_FALSE(stores.isEmpty());
     for (const QString& file : stores) {
         const Store custom = openShipped(folder + file);
