@@ -6,8 +6,6 @@
 
 namespace schema {
 
-const QStringList& programCodes() { return edition::programCodes(); }
-
 bool isCaptionColumn(const QString& interfaceLanguage)
 {
     return interfaceLanguage == QLatin1String("English") || interfaceLanguage == QLatin1String("Spanish");
@@ -46,7 +44,7 @@ void createUserTables(platform::Store& store)
 void createTemplateStore(platform::Store& store)
 {
     QStringList tipColumns;
-    for (const QString& code : programCodes()) tipColumns << code + " TEXT";
+    for (const QString& code : edition::programCodes()) tipColumns << code + " TEXT";
     store.executeScript(R"sql(
         CREATE TABLE tblCaptions (English TEXT, Spanish TEXT);
         CREATE TABLE tblSystemMessages (English TEXT, Spanish TEXT, link TEXT);

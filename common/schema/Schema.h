@@ -23,9 +23,6 @@ void createCustomStore(platform::Store& store);
 // An activity's "<program>.cfg": tblCaptions and tblImages.
 void createActivityConfigStore(platform::Store& store);
 
-// The program codes of the edition table; tblTips has one column for each.
-const QStringList& programCodes();
-
 // The interface languages every caption table has a column for, "English" and
 // "Spanish" (exact case); any other text is never used as a column name.
 bool isCaptionColumn(const QString& interfaceLanguage);

@@ -8,13 +8,12 @@ namespace contentbuilder {
 
 const std::vector<int>& mainProgramCaptionRows()
 {
-    static const std::vector<int> rows{
-        1,   2,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  18,  20,  22,  23,
-        24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  35,  36,  37,  38,  39,  40,  41,  42,
-        43,  44,  45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,
-        61,  62,  63,  64,  65,  66,  67,  68,  84,  88,  90,  94,  95,  98,  99,  103, 105, 106,
-        107, 108, 109, 110, 111, 112, 113, 114, 117, 118, 119, 123, 124, 125, 126, 127, 128, 129,
-        130, 131, 132, 133, 134, 135, 137, 140, 142, 144, 148, 149, 150, 151};
+    static const std::vector<int> rows = [] {
+        std::vector<int> read;
+        for (int row = 1; row <= caption::LastRow; ++row)
+            if (caption::isRead(static_cast<caption::Row>(row))) read.push_back(row);
+        return read;
+    }();
     return rows;
 }
 

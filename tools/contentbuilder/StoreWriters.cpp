@@ -1,6 +1,7 @@
 #include "StoreWriters.h"
 
 #include "platform/store/Store.h"
+#include "common/edition/Editions.h"
 #include "common/schema/Schema.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ void insertLinkedTexts(platform::Store& store, const QString& table, const std::
 
 void insertTips(platform::Store& store, const QMap<QString, QStringList>& tips)
 {
-    const QStringList& codes = schema::programCodes();
+    const QStringList& codes = edition::programCodes();
     QStringList marks;
     for (qsizetype i = 0; i < codes.size(); ++i) marks << "?";
     const QString sql = "INSERT INTO tblTips (" + codes.join(", ") + ") VALUES (" + marks.join(", ") + ")";

@@ -3,6 +3,7 @@
 #include "JsonFile.h"
 #include "RequiredCaptions.h"
 #include "TextRules.h"
+#include "common/edition/Editions.h"
 #include "common/schema/Schema.h"
 
 #include <QRegularExpression>
@@ -49,10 +50,10 @@ QMap<QString, QStringList> readTips(const QString& path)
     const JsonFile file(path);
     file.checkKeys(file.root(), {"tips"}, "");
     const QJsonObject byCode = file.object(file.root().value("tips"), "tips");
-    file.checkKeys(byCode, schema::programCodes(), "tips");
+    file.checkKeys(byCode, edition::programCodes(), "tips");
 
     QMap<QString, QStringList> tips;
-    for (const QString& code : schema::programCodes()) {
+    for (const QString& code : edition::programCodes()) {
         const QString where = place("tips", code);
         const QJsonArray entries = file.array(byCode, code, "tips");
         QStringList list;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/core/startup/CaptionRows.h"
+#include "common/schema/TemplateCaptions.h"
 
 #include <functional>
 #include <optional>

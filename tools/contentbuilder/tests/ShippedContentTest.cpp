@@ -7,6 +7,7 @@
 #include "TestEnvironment.h"
 
 #include "platform/store/Store.h"
+#include "common/edition/Editions.h"
 #include "common/schema/Schema.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ TEST(ShippedTemplate, HoldsTipsMessagesAndMenuLinks)
     const auto tips = store.query("SELECT * FROM tblTips ORDER BY rowid");
     EXPECT_GE(tips.size(), 10u);
     for (const auto& row : tips)
-        for (const QString& code : schema::programCodes())
+        for (const QString& code : edition::programCodes())
             EXPECT_FALSE(row[code].isNull() || row[code].toText().isEmpty()) << code.toStdString();
 
     const auto messages = store.query("SELECT English, Spanish, link FROM tblSystemMessages ORDER BY rowid");

@@ -3,7 +3,7 @@
 #include "StartUpFixture.h"
 #include "common/edition/Editions.h"
 #include "dvl_version.h"
-#include "main/core/startup/CaptionRows.h"
+#include "common/schema/TemplateCaptions.h"
 #include "main/core/startup/CaptionTable.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/startup/Registry.h"

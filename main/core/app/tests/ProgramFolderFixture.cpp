@@ -1,11 +1,11 @@
 #include "ProgramFolderFixture.h"
 
 #include "dvl_version.h"
-#include "main/core/startup/CaptionRows.h"
 #include "common/edition/Editions.h"
+#include "common/schema/Schema.h"
+#include "common/schema/TemplateCaptions.h"
 #include "main/users/store/UserStore.h"
 #include "platform/store/Store.h"
-#include "common/schema/Schema.h"
 #include "ActivityFolder.h"
 #include "SubjectFixtures.h"
 #include "TestEnvironment.h"
@@ -28,7 +28,7 @@ ProgramFolderFixture::ProgramFolderFixture() : programDir(testsupport::makeFolde
         for (int row = 1; row <= 3; ++row) {
             QStringList columns, marks;
             platform::Params tips;
-            for (const QString& code : schema::programCodes()) {
+            for (const QString& code : edition::programCodes()) {
                 columns << code;
                 marks << "?";
                 tips.emplace_back(QString("Tip %1 for %2").arg(row).arg(code));

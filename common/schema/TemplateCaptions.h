@@ -2,7 +2,8 @@
 
 // The rows of the main program's caption table (tblCaptions of the template
 // store, content/template/captions.json), named by what they show. Every window
-// of the main program reads its texts through these names.
+// of the main program reads its texts through these names, and the content
+// builder refuses a template whose rows read here are empty.
 namespace caption {
 
 enum Row : int {
