@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include "ContentError.h"
+#include "platform/files/FileCopy.h"
 #include "platform/files/FileError.h"
 #include "platform/files/Rename.h"
 
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace contentbuilder {
 
@@ -53,19 +53,13 @@ bool placeFile(const QString& temporary, const QString& target, Placement placem
     }
 }
 
-void writeFileAtomically(const QString& target, const QByteArray& bytes)
+void writeCacheFile(const QString& target, const QByteArray& bytes)
 {
-    const QString temporary = temporarySibling(target);
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ContentError(target, "cannot be written: " + file.errorString());
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
-    file.close();
-    if (!written) {
-        QFile::remove(temporary);
-        throw ContentError(target, "cannot be written: " + file.errorString());
+    try {
+        platform::writeFileAtomically(target, bytes);
+    } catch (const platform::FileError& error) {
+        throw ContentError(target, "cannot be written: " + error.text());
     }
-    placeFile(temporary, target, Placement::Replace);
 }
 
 void removeLeftoverTemporaries(const QString& folder)

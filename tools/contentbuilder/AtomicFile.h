@@ -20,9 +20,10 @@ QString temporarySibling(const QString& target);
 enum class Placement { Replace, KeepExisting };
 bool placeFile(const QString& temporary, const QString& target, Placement placement);
 
-// Writes the bytes to a temporary sibling, flushes them to disk and renames the file
-// over the target.
-void writeFileAtomically(const QString& target, const QByteArray& bytes);
+// Writes one of the builder's own cache files (a recording, the list of what it
+// made) with platform::writeFileAtomically; only the builder reads them. Throws
+// ContentError.
+void writeCacheFile(const QString& target, const QByteArray& bytes);
 
 // Removes what a killed earlier build left behind in the folder: files whose names
 // start with the temporary prefix (and their store journals).

@@ -27,7 +27,7 @@ void Manifest::save(const QString& path) const
     QJsonObject list;
     for (const auto& [name, entry] : files)
         list.insert(name, QJsonObject{{"inputs", entry.inputs}, {"written", entry.written}});
-    writeFileAtomically(path, QJsonDocument(QJsonObject{{"files", list}}).toJson());
+    writeCacheFile(path, QJsonDocument(QJsonObject{{"files", list}}).toJson());
 }
 
 QString fileDigest(const QString& path)

@@ -96,7 +96,7 @@ QByteArray SpeechRecorder::record(const QString& text, const QString& voice)
         }
     }
     const QByteArray bytes = speak(text, voice, key);
-    writeFileAtomically(cached, bytes);
+    writeCacheFile(cached, bytes);
     ++made_;
     return bytes;
 }
