@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace activitytest {
@@ -99,10 +100,13 @@ Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& us
     return launch;
 }
 
-Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath)
+Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath,
+                   const QStringList& translations)
 {
     Launch launch = writeLaunch(tempFolder, static_cast<int>(phrases.size()), userStorePath);
     for (qsizetype i = 0; i < phrases.size(); ++i) launch.list.phrases[static_cast<std::size_t>(i)].phrase = phrases[i];
+    for (qsizetype i = 0; i < std::min(translations.size(), phrases.size()); ++i)
+        launch.list.phrases[static_cast<std::size_t>(i)].translation = translations[i];
     writeStudyList(launch);
     return launch;
 }

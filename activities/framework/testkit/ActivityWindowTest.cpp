@@ -30,6 +30,13 @@ bool ActivityWindowTest::start(activity::ActivityWindow& window, const QStringLi
     return startOn(window);
 }
 
+bool ActivityWindowTest::start(activity::ActivityWindow& window, const QStringList& phrases,
+                               const QStringList& translations)
+{
+    launch = writeLaunch(environment.tempFolder, phrases, userStore, translations);
+    return startOn(window);
+}
+
 bool ActivityWindowTest::startOn(activity::ActivityWindow& window)
 {
     return window.Start_Activity({launch.studyListName}, environment);
