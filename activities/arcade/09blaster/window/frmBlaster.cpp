@@ -1,6 +1,7 @@
 #include "activities/arcade/09blaster/window/frmBlaster.h"
 
 #include "activities/arcade/09blaster/rules/BlasterLayout.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "main/core/shared/Sound.h"
@@ -286,6 +287,7 @@ void frmBlaster::showRound()
 {
     const int slot = game_->currentPhrase() + 1;
     lblTranslation_->setText(mPhrases[std::size_t(slot)].text2);
+    activity::fitPhraseLabel(lblTranslation_, {lblTranslation_->text()});
     lblPhrase_->setText(game_->shownPhrase());
     roundTimers(game_->phase() == BlasterPhase::Playing);
     TimerUpdate_->setEnabled(true);

@@ -2,6 +2,7 @@
 // characters, the check graded row by row, the result and the stored score.
 #include "activities/drills/10askround/window/frmAskround.h"
 #include "activities/framework/testkit/ActivityWindowTest.h"
+#include "activities/framework/testkit/TextLayoutCheck.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
@@ -17,12 +18,18 @@ namespace {
 
 class AskroundWindow : public activitytest::ActivityWindowTest {
 protected:
-    void start(int count)
+    void start(int count) { startOn([&] { return ActivityWindowTest::start(*window, count); }); }
+    void start(const QStringList& phrases, const QStringList& translations)
+    {
+        startOn([&] { return ActivityWindowTest::start(*window, phrases, translations); });
+    }
+    template <class Start>
+    void startOn(Start startWindow)
     {
         clock.setNow(QDateTime(QDate(2024, 3, 4), QTime(15, 20, 0)));
         window = std::make_unique<frmAskround>();
         window->Timer2()->setInterval(0);  // the test sends the grading ticks
-        ASSERT_TRUE(ActivityWindowTest::start(*window, count));
+        ASSERT_TRUE(startWindow());
         QApplication::setActiveWindow(window.get());
     }
     QColor textColour(int row) const { return window->TxtAnswer(row)->palette().color(QPalette::Text); }
@@ -120,6 +127,28 @@ TEST_F(AskroundWindow, TheSpecialButtonsFollowCapsLockAndTheLastFocusedBox)
     // A click in a box selects its whole answer, ready to be typed over.
     QTest::mouseClick(window->TxtAnswer(1), Qt::LeftButton);
     EXPECT_EQ(window->TxtAnswer(1)->selectedText(), "aç");
+}
+
+TEST_F(AskroundWindow, EveryRightPhraseShowsWholeBesideItsWrongAnswer)
+{
+    // Three shipped phrases, and the longest the phrase dialog takes.
+    const QStringList shipped{QString::fromUtf8("Une table pour deux, s'il vous plaît"),
+                              QString::fromUtf8("Qu'est-ce que vous recommandez ?"),
+                              QString::fromUtf8("Je voudrais réserver une chambre")};
+    for (const auto& [phrases, translations] :
+         {std::pair{shipped, QStringList{"A table for two, please.", "What do you recommend?", "I'd like to book a room."}},
+          std::pair{activitytest::longPhrases(), activitytest::longTranslations()}}) {
+        start(phrases, translations);
+        QStringList problems{"the result never came"};
+        modals.onMessage = [&](frmMsg&) { problems = activitytest::textLayoutProblems(*window); };
+        QTest::mouseClick(window->btnCheck(), Qt::LeftButton);  // every box empty: every answer wrong
+        for (int row = 0; row < phrases.size(); ++row)
+            emit window->Timer2()->timeout();
+        EXPECT_TRUE(window->lblAnswer(0)->isVisible());
+        EXPECT_EQ(window->lblAnswer(0)->text(), phrases[0]);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+        modals.onMessage = nullptr;
+    }
 }
 
 TEST_F(AskroundWindow, GradedAnswersKeepNoSelectionSoTheirColourShows)

@@ -3,6 +3,7 @@
 #include "activities/drills/10askround/rules/AskroundLayout.h"
 #include "activities/drills/10askround/rules/SpecialKeys.h"
 #include "activities/framework/windows/FrameworkPictures.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
@@ -103,13 +104,13 @@ frmAskround::frmAskround(QWidget* parent)
     lblCaption_.load(1)->setGeometry(twipsToPixels(QRect(kAnswerLeft, kCaptionTop, kAnswerWidth, kCaptionHeight)));
     lblCaption_[1]->show();
 
-    placeControl(lblQuestion_[0], "lblQuestion", QRect(kQuestionLeft, rowTop(0), kQuestionWidth, kRowHeight));
+    placeControl(lblQuestion_[0], "lblQuestion", QRect(kQuestionLeft, rowTop(0), kQuestionWidth, kRowTextHeight));
     platform::ui::setFontPoints(lblQuestion_[0], kQuestionPoints, false);
     lblQuestion_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeControl(TxtAnswer_[0], "TxtAnswer", QRect(kAnswerLeft, rowTop(0), kAnswerWidth, kRowHeight));
     platform::ui::setFontPoints(TxtAnswer_[0], kAnswerPoints, false);
     placeControl(imgCheckMark_[0], "imgCheckMark", QRect(kMarkLeft, rowTop(0), kMarkSize, kMarkSize));
-    placeControl(lblAnswer_[0], "lblAnswer", QRect(kRightPhraseLeft, rowTop(0), kRightPhraseWidth, kRowHeight));
+    placeControl(lblAnswer_[0], "lblAnswer", QRect(kRightPhraseLeft, rowTop(0), kRightPhraseWidth, kRowTextHeight));
     platform::ui::setFontPoints(lblAnswer_[0], kQuestionPoints, true);
     activity::setTextColour(lblAnswer_[0], platform::ui::colorFromNumber(kRightColour));
     placeControl(Line1_[0], "Line1", QRect(kMargin, rowTop(0) + kRuleBelow, rowWidth, 15));
@@ -125,7 +126,7 @@ frmAskround::frmAskround(QWidget* parent)
     frmChars_->setStyleSheet(QStringLiteral("QFrame#frmChars { background: rgba(255,255,255,150); border-radius: 6px; }"
                                             " QPushButton { background: #ffffff; border: 1px solid #8090a0; }"
                                             " QPushButton:hover { background: #e0e0e0; }"));
-    placeControl(lblChars_, "lblChars", QRect(150, 60, rowWidth - 300, kCharsLabelHeight));
+    placeControl(lblChars_, "lblChars", QRect(150, 60, rowWidth - kCheckWidth - kMargin - 300, kCharsLabelHeight));
     platform::ui::setFontPoints(lblChars_, kQuestionPoints, true);
     placeControl(btnLetter_[0], "btnLetter", QRect(150, kLetterTop, kLetterSize, kLetterSize + 60));
     platform::ui::setFontPoints(btnLetter_[0], kQuestionPoints, true);
@@ -160,10 +161,19 @@ void frmAskround::setUpActivity()
     lblUsername_->setText(mUserName);
     Build_Special_Keys();
     lblSubject_->setText(mSubject);
+    // Every row's question and right phrase in one size: the one the longest fits in.
+    QStringList questionTexts;
+    QStringList rightPhrases;
+    for (int row = 0; row < sheet_->count(); ++row) {
+        questionTexts << questionText(row, sheet_->question(row).translation);
+        rightPhrases << sheet_->question(row).phrase;
+    }
+    activity::fitPhraseLabel(lblQuestion_[0], kQuestionPoints, questionTexts);
+    activity::fitPhraseLabel(lblAnswer_[0], kQuestionPoints, rightPhrases);
     for (int row = 1; row < sheet_->count(); ++row)
         createRow(row);
     for (int row = 0; row < sheet_->count(); ++row)
-        lblQuestion_[row]->setText(questionText(row, sheet_->question(row).translation));
+        lblQuestion_[row]->setText(questionTexts[row]);
 
     const int rowWidth = kFormWidth - 2 * kMargin;
     const int rows = sheet_->count();
