@@ -168,7 +168,7 @@ QStringList textLayoutProblems(const QWidget& window, const std::set<StackedPair
         }
     }
     const auto isStacked = [&](const QWidget& a, const QWidget& b) {
-        return stacked.count({a.objectName(), b.objectName()}) || stacked.count({b.objectName(), a.objectName()});
+        return stacked.count({arrayName(a), arrayName(b)}) || stacked.count({arrayName(b), arrayName(a)});
     };
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {

@@ -20,8 +20,9 @@ namespace activitytest {
 QStringList longPhrases();
 QStringList longTranslations();
 
-// Object names of two controls that the window stacks on purpose (the first
-// name may be the same as the second for two elements of one array).
+// Names of two controls (or control arrays: "lblrojo" stands for "lblrojo_3"
+// too) that the window stacks on purpose. Elements of one array never count as
+// overlapping each other: their own layout rule places them.
 using StackedPair = std::pair<QString, QString>;
 
 // What is wrong with the layout of the window's visible text controls, one line
