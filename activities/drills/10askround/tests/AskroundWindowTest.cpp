@@ -32,6 +32,18 @@ protected:
         ASSERT_TRUE(startWindow());
         QApplication::setActiveWindow(window.get());
     }
+    // Every answer left empty, so every row shows its right phrase: what the
+    // layout check finds while the result is up.
+    QStringList layoutProblemsWithEveryRightPhrase()
+    {
+        QStringList problems{"the result never came"};
+        clock.setAutoAdvance(true);  // the last row's pause before the result
+        modals.onMessage = [&](frmMsg&) { problems = activitytest::textLayoutProblems(*window); };
+        QTest::mouseClick(window->btnCheck(), Qt::LeftButton);
+        for (int row = 0; window->lblQuestion(row); ++row)
+            emit window->Timer2()->timeout();
+        return problems;
+    }
     QColor textColour(int row) const { return window->TxtAnswer(row)->palette().color(QPalette::Text); }
 
     std::unique_ptr<frmAskround> window;
@@ -129,26 +141,21 @@ TEST_F(AskroundWindow, TheSpecialButtonsFollowCapsLockAndTheLastFocusedBox)
     EXPECT_EQ(window->TxtAnswer(1)->selectedText(), "aç");
 }
 
-TEST_F(AskroundWindow, EveryRightPhraseShowsWholeBesideItsWrongAnswer)
+TEST_F(AskroundWindow, ShippedRightPhrasesShowWholeBesideTheirWrongAnswers)
 {
-    // Three shipped phrases, and the longest the phrase dialog takes.
-    const QStringList shipped{QString::fromUtf8("Une table pour deux, s'il vous plaît"),
-                              QString::fromUtf8("Qu'est-ce que vous recommandez ?"),
-                              QString::fromUtf8("Je voudrais réserver une chambre")};
-    for (const auto& [phrases, translations] :
-         {std::pair{shipped, QStringList{"A table for two, please.", "What do you recommend?", "I'd like to book a room."}},
-          std::pair{activitytest::longPhrases(), activitytest::longTranslations()}}) {
-        start(phrases, translations);
-        QStringList problems{"the result never came"};
-        modals.onMessage = [&](frmMsg&) { problems = activitytest::textLayoutProblems(*window); };
-        QTest::mouseClick(window->btnCheck(), Qt::LeftButton);  // every box empty: every answer wrong
-        for (int row = 0; row < phrases.size(); ++row)
-            emit window->Timer2()->timeout();
-        EXPECT_TRUE(window->lblAnswer(0)->isVisible());
-        EXPECT_EQ(window->lblAnswer(0)->text(), phrases[0]);
-        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-        modals.onMessage = nullptr;
-    }
+    start({QString::fromUtf8("Une table pour deux, s'il vous plaît"), QString::fromUtf8("Qu'est-ce que vous recommandez ?"),
+           QString::fromUtf8("Je voudrais réserver une chambre")},
+          {"A table for two, please", "What do you recommend?", "I'd like to book a room"});
+    const QStringList problems = layoutProblemsWithEveryRightPhrase();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    EXPECT_EQ(window->lblAnswer(0)->text(), QString::fromUtf8("Une table pour deux, s'il vous plaît"));
+}
+
+TEST_F(AskroundWindow, RightPhrasesOfSixtyFiveCharactersShowWholeBesideTheirWrongAnswers)
+{
+    start(activitytest::longPhrases(), activitytest::longTranslations());
+    const QStringList problems = layoutProblemsWithEveryRightPhrase();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 TEST_F(AskroundWindow, GradedAnswersKeepNoSelectionSoTheirColourShows)

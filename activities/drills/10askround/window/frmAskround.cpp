@@ -104,13 +104,13 @@ frmAskround::frmAskround(QWidget* parent)
     lblCaption_.load(1)->setGeometry(twipsToPixels(QRect(kAnswerLeft, kCaptionTop, kAnswerWidth, kCaptionHeight)));
     lblCaption_[1]->show();
 
-    placeControl(lblQuestion_[0], "lblQuestion", QRect(kQuestionLeft, rowTop(0), kQuestionWidth, kRowTextHeight));
+    placeControl(lblQuestion_[0], "lblQuestion", QRect(kQuestionLeft, rowTop(0), kQuestionWidth, kRowHeight));
     platform::ui::setFontPoints(lblQuestion_[0], kQuestionPoints, false);
     lblQuestion_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeControl(TxtAnswer_[0], "TxtAnswer", QRect(kAnswerLeft, rowTop(0), kAnswerWidth, kRowHeight));
     platform::ui::setFontPoints(TxtAnswer_[0], kAnswerPoints, false);
     placeControl(imgCheckMark_[0], "imgCheckMark", QRect(kMarkLeft, rowTop(0), kMarkSize, kMarkSize));
-    placeControl(lblAnswer_[0], "lblAnswer", QRect(kRightPhraseLeft, rowTop(0), kRightPhraseWidth, kRowTextHeight));
+    placeControl(lblAnswer_[0], "lblAnswer", QRect(kRightPhraseLeft, rowTop(0), kRightPhraseWidth, kRowHeight));
     platform::ui::setFontPoints(lblAnswer_[0], kQuestionPoints, true);
     activity::setTextColour(lblAnswer_[0], platform::ui::colorFromNumber(kRightColour));
     placeControl(Line1_[0], "Line1", QRect(kMargin, rowTop(0) + kRuleBelow, rowWidth, 15));
@@ -168,8 +168,14 @@ void frmAskround::setUpActivity()
         questionTexts << questionText(row, sheet_->question(row).translation);
         rightPhrases << sheet_->question(row).phrase;
     }
-    activity::fitPhraseLabel(lblQuestion_[0], kQuestionPoints, questionTexts);
-    activity::fitPhraseLabel(lblAnswer_[0], kQuestionPoints, rightPhrases);
+    // A text too long for one line at full size gets the row's room for two.
+    const auto fitRows = [](QLabel* label, const QStringList& texts) {
+        if (activity::fitPhraseLabel(label, kQuestionPoints, texts) >= kQuestionPoints) return;
+        label->resize(label->width(), platform::ui::twipsToPixelsY(kRowTextHeight));
+        activity::fitPhraseLabel(label, kQuestionPoints, texts);
+    };
+    fitRows(lblQuestion_[0], questionTexts);
+    fitRows(lblAnswer_[0], rightPhrases);
     for (int row = 1; row < sheet_->count(); ++row)
         createRow(row);
     for (int row = 0; row < sheet_->count(); ++row)
