@@ -5,13 +5,21 @@
 namespace platform::ui {
 
 // A label that always shows its text as plain text: phrases, names and captions
-// come from data and must never be read as rich text.
+// come from data and must never be read as rich text. With word wrap on, a text
+// holding a word wider than the label is broken where each line ends instead of
+// being cut.
 class PlainLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit PlainLabel(QWidget* parent = nullptr);
     explicit PlainLabel(const QString& text, QWidget* parent = nullptr);
+
+    // The rectangle the text is drawn in.
+    QRect textRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A named plain label with its font size in points, bold or not, and its alignment.

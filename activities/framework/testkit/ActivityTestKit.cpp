@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace activitytest {
@@ -101,10 +102,12 @@ Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& us
 }
 
 Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath,
-                   const QString& interfaceLanguage)
+                   const QStringList& translations, const QString& interfaceLanguage)
 {
     Launch launch = writeLaunch(tempFolder, static_cast<int>(phrases.size()), userStorePath, {}, interfaceLanguage);
     for (qsizetype i = 0; i < phrases.size(); ++i) launch.list.phrases[static_cast<std::size_t>(i)].phrase = phrases[i];
+    for (qsizetype i = 0; i < std::min(translations.size(), phrases.size()); ++i)
+        launch.list.phrases[static_cast<std::size_t>(i)].translation = translations[i];
     writeStudyList(launch);
     return launch;
 }

@@ -42,9 +42,10 @@ struct Launch {
 Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& userStorePath,
                    const std::set<int>& silentSlots = {}, const QString& interfaceLanguage = "English");
 
-// The same launch with these phrase texts in place of "phrase i".
+// The same launch with these phrase texts in place of "phrase i" (and these
+// translations in place of "translation i", when given).
 Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath,
-                   const QString& interfaceLanguage = "English");
+                   const QStringList& translations = {}, const QString& interfaceLanguage = "English");
 
 // "Users.dat" in folder, made from the built template as the main program makes it.
 QString makeUserStore(const QString& folder);

@@ -32,7 +32,14 @@ bool ActivityWindowTest::start(activity::ActivityWindow& window, int count)
 
 bool ActivityWindowTest::start(activity::ActivityWindow& window, const QStringList& phrases)
 {
-    launch = writeLaunch(environment.tempFolder, phrases, userStore, interfaceLanguage);
+    launch = writeLaunch(environment.tempFolder, phrases, userStore, {}, interfaceLanguage);
+    return startOn(window);
+}
+
+bool ActivityWindowTest::start(activity::ActivityWindow& window, const QStringList& phrases,
+                               const QStringList& translations)
+{
+    launch = writeLaunch(environment.tempFolder, phrases, userStore, translations, interfaceLanguage);
     return startOn(window);
 }
 

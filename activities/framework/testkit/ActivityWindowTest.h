@@ -31,6 +31,7 @@ protected:
     // these phrase texts, and starts the window on it: true once its game runs.
     bool start(activity::ActivityWindow& window, int count);
     bool start(activity::ActivityWindow& window, const QStringList& phrases);
+    bool start(activity::ActivityWindow& window, const QStringList& phrases, const QStringList& translations);
 
     // The activity's own copy of the sound of phrase `slot`.
     QString copyPath(int slot) const;

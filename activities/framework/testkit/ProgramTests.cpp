@@ -6,6 +6,7 @@
 #include DVL_ACTIVITY_WINDOW_HEADER
 #include "activities/framework/testkit/ActivityTestKit.h"
 #include "activities/framework/testkit/ActivityWindowTest.h"
+#include "activities/framework/testkit/TextLayoutCheck.h"
 #include "activities/framework/windows/FrameworkTexts.h"
 
 #include "common/activityconfig/ActivityConfig.h"
@@ -73,6 +74,17 @@ TEST_F(ProgramWindow, WithTenPhrasesACentredWindowOpensCentredOnTheScreenFrameIn
     ASSERT_EQ(window.screen()->geometry().size(), QSize(1024, 768)) << "the desktop the tests run on";
     ASSERT_NE(window.frameGeometry(), window.geometry()) << "the test screen frames its windows";
     testsupport::expectFrameCentredOnItsScreen(window);
+}
+
+TEST_F(ProgramWindow, WithTenLongPhrasesEveryTextShowsWholeAndCoversNoOtherOne)
+{
+    clock.setAutoAdvance(true);
+    DVL_ACTIVITY_WINDOW_CLASS window;
+    if (!start(window, activitytest::longPhrases(), activitytest::longTranslations()))
+        GTEST_SKIP() << "it refuses phrases this long; its own tests check the longest it takes";
+    QCoreApplication::processEvents();
+    const QStringList problems = activitytest::textLayoutProblems(window);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 TEST(RealProgram, SigtermDeletesItsSoundCopiesAndLeavesTheMainProgramsFilesUntouched)

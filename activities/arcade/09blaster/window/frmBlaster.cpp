@@ -1,6 +1,7 @@
 #include "activities/arcade/09blaster/window/frmBlaster.h"
 
 #include "activities/arcade/09blaster/rules/BlasterLayout.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "main/core/shared/Sound.h"
@@ -294,6 +295,7 @@ void frmBlaster::playEvents()
 void frmBlaster::showRound()
 {
     lblTranslation_->setText(phraseAt(game_->currentPhrase()).text2);
+    activity::fitPhraseLabel(lblTranslation_, {lblTranslation_->text()});
     lblPhrase_->setText(game_->shownPhrase());
     roundTimers(game_->phase() == BlasterPhase::Playing);
     TimerUpdate_->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "activities/arcade/12slither/window/frmSnake.h"
 
 #include "activities/arcade/12slither/window/SlitherResources.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/frmInstructions.h"
 #include "main/core/shared/Sound.h"
 #include "main/core/shared/TileBackground.h"
@@ -227,6 +228,7 @@ void frmSnake::New_Game()
 void frmSnake::showState()
 {
     lblTranslation_->setText(game_->translation());
+    activity::fitPhraseLabel(lblTranslation_, {lblTranslation_->text()});
     txtPhrase_->setText(game_->phraseLine());
     picBoard_->update();
 }

@@ -1,6 +1,7 @@
 #include "activities/arcade/13popper/window/frmPopper.h"
 
 #include "activities/arcade/13popper/window/DesertView.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
@@ -131,6 +132,7 @@ void frmPopper::showGame()
         shared::Play_Wave_Resource(QString::fromLatin1(soundName(sound)), shared::kSoundAsync);
 
     lblTranslation_->setText(game_->translation());
+    activity::fitPhraseLabel(lblTranslation_, {lblTranslation_->text()});
     lblPhrase_->setText(game_->phraseLine());
     lblScore_[0]->setText(QString::number(game_->score(Side::Learner)));
     lblScore_[1]->setText(QString::number(game_->score(Side::Computer)));

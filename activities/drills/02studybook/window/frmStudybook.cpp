@@ -2,6 +2,7 @@
 
 #include "activities/drills/02studybook/rules/StudybookLayout.h"
 #include "activities/drills/02studybook/window/StudybookPictures.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
@@ -148,6 +149,10 @@ void frmStudybook::setUpActivity()
     lblInstructions_->setText(mCaptions(kTaskLine));
     lblSubject_->setText(mSubject);
     lblElapsedTime_->setText(mCaptions(kClockHeading));
+    QStringList translations;
+    for (int position = 1; position <= game_->phraseCount(); ++position)
+        translations << game_->translation(position);
+    choicePoints_ = activity::fitPhraseLabel(lblPhrase_[0], layout::kChoicePoints, translations);
     for (int index = 1; index < mPhraseCount; ++index) {
         ClickLabel* label = lblPhrase_.load(index);
         label->move(label->x(), twipsToPixels(QPoint(0, layout::choiceTop(index))).y());
@@ -267,7 +272,11 @@ void frmStudybook::lblPhrase_Press(int index, bool down)
     // A label grows while held down, and always returns to its size on release.
     if (!label || (down && !picksTaken()))
         return;
-    platform::ui::setFontPoints(label, layout::kChoicePoints + (down ? layout::kChoicePressGrowth : 0));
+    // Held down it grows as far as its text still fits.
+    if (down)
+        activity::fitPhraseLabel(label, choicePoints_ + layout::kChoicePressGrowth, {label->text()});
+    else
+        platform::ui::setFontPoints(label, choicePoints_);
 }
 
 void frmStudybook::lblPhrase_MouseMove(int index)

@@ -79,6 +79,7 @@ private:
 
     RandomSource random_;
     std::unique_ptr<StudybookGame> game_;
+    qreal choicePoints_ = 0;  // the answer labels' size at rest: the longest translation fits it
 
     platform::ui::ControlArray<ClickLabel> lblPhrase_;
     ClickLabel* lblHearAgain_;

@@ -11,6 +11,8 @@
 namespace twinpick::layout {
 
 inline constexpr QRect kFirstCard{1000, 600, 2310, 1290};
+// A face's text at most this size in points: a long one wraps and takes a smaller size.
+inline constexpr int kFacePoints = 12;
 inline constexpr int kColumnStep = 2500;
 inline constexpr int kRowStep = 1500;
 // A card placed at or beyond this Left closes its row.

@@ -1,6 +1,7 @@
 #include "activities/drills/03twinpick/window/frmTwinpick.h"
 
 #include "activities/drills/03twinpick/rules/TwinpickLayout.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "main/core/shared/Sound.h"
@@ -36,21 +37,6 @@ enum Caption {
 elapsed::TimeOfDay timeOfDayNow()
 {
     return elapsed::TimeOfDay::fromTime(platform::ui::activeClock().now().time());
-}
-
-// The largest type from 12 points down to 7 in which the face's text fits the card.
-void fitFaceText(PlainLabel& face)
-{
-    const QRect inner = face.contentsRect().adjusted(face.margin(), face.margin(), -face.margin(), -face.margin());
-    int points = 12;
-    for (; points > 7; --points) {
-        QFont font = face.font();
-        font.setPointSize(points);
-        const QRect needed = QFontMetrics(font).boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, face.text());
-        if (inner.contains(needed))
-            break;
-    }
-    platform::ui::setFontPoints(&face, points, true);
 }
 
 QPixmap icon(const QString& name, const QRect& twips)
@@ -137,7 +123,7 @@ void frmTwinpick::createCard(int index, const QPoint& place)
     face->setMargin(6);
     activity::setPanelLook(face, QColor(0xff, 0xfd, 0xf6), QColor(0xd9, 0xcf, 0xa9), 2, 8);
     activity::setTextColour(face, QColor(0x1f, 0x2d, 0x3a));
-    platform::ui::setFontPoints(face, 12, true);
+    platform::ui::setFontPoints(face, layout::kFacePoints, true);
     lblCard_.push_back(face);
 
     auto* back = new PictureButton(mCaptions(row::kCardName) + QLatin1Char(' ') + QString::number(index + 1), this);
@@ -193,7 +179,7 @@ void frmTwinpick::New_Game()
         const Card& card = game_->card(index);
         const activity::ActivityPhrase& phrase = phraseAt(card.phrase);
         lblCard(index)->setText(card.translation ? phrase.text2 : phrase.text1);
-        fitFaceText(*lblCard(index));
+        activity::fitPhraseLabel(lblCard(index), layout::kFacePoints, {lblCard(index)->text()});
         imgCard(index)->setPictures(back);
         showCard(index);
     }

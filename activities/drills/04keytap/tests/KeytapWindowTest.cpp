@@ -5,6 +5,7 @@
 #include "activities/drills/04keytap/window/frmKeytap.h"
 #include "activities/framework/testkit/ActivityWindowTest.h"
 #include "activities/framework/testkit/ModalDriver.h"
+#include "activities/framework/testkit/TextLayoutCheck.h"
 #include "platform/store/Store.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timer.h"
@@ -134,6 +135,20 @@ TEST_F(KeytapWindow, BackspaceAndEnterStartTheClockAndChangeNothing)
     EXPECT_EQ(window->lblrojo(0)->text(), "");
     EXPECT_EQ(window->lblverde(0)->text(), "");
     EXPECT_EQ(soundLines().size(), before);
+}
+
+TEST_F(KeytapWindow, TenRowsOfTheLongestTextsItTakesShowWhole)
+{
+    QStringList phrases;
+    QStringList translations;
+    for (int i = 0; i < 10; ++i) {
+        phrases << activitytest::longPhrases()[i].left(36);
+        translations << activitytest::longTranslations()[i].left(36);
+    }
+    ASSERT_TRUE(start(*window, phrases, translations));
+    type(phrases[0].left(10) + "#");  // green text with a red wrong character after it
+    const QStringList problems = activitytest::textLayoutProblems(*window, {{"lblrojo", "lblverde"}});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 TEST_F(KeytapWindow, AListWithATextTooLongEndsBeforeAnyRowIsLaidOut)

@@ -4,8 +4,10 @@
 #include "activities/drills/08spotter/rules/SpotterLayout.h"
 #include "activities/drills/08spotter/window/frmSpotter.h"
 #include "activities/framework/testkit/ActivityWindowTest.h"
+#include "activities/framework/testkit/TextLayoutCheck.h"
 #include "platform/sound/Sound.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedText.h"
 
 #include <QTest>
 
@@ -149,6 +151,18 @@ TEST_F(SpotterWindow, TenCardsStandInTwoColumns)
         ASSERT_NE(window->lblPhrase(card), nullptr);
         EXPECT_EQ(window->lblPhrase(card)->pos(), platform::ui::twipsToPixels(places[card])) << "card " << card;
         EXPECT_TRUE(window->lblPhrase(card)->isVisible());
+    }
+}
+
+TEST_F(SpotterWindow, ATranslationOfSixtyFiveCharactersShowsWholeOnItsCard)
+{
+    window = std::make_unique<frmSpotter>(RandomSource::scripted({}));
+    ASSERT_TRUE(ActivityWindowTest::start(*window, activitytest::longPhrases(), activitytest::longTranslations()));
+    for (int card = 0; card < 10; ++card) {
+        const SpotterCard* face = window->lblPhrase(card);
+        const QSizeF needed = platform::ui::wrappedTextSize(face->font(), face->caption().trimmed(), face->textRect().width());
+        EXPECT_LE(needed.width(), face->textRect().width()) << face->caption().toStdString();
+        EXPECT_LE(needed.height(), face->textRect().height()) << face->caption().toStdString();
     }
 }
 

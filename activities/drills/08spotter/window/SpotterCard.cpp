@@ -3,6 +3,7 @@
 #include "activities/drills/08spotter/rules/SpotterLayout.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WrappedText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +46,8 @@ void SpotterCard::setCaption(const QString& caption)
 
 QRect SpotterCard::faceRect() const { return localPixels(layout::kCard); }
 
+QRect SpotterCard::textRect() const { return faceRect().adjusted(8, 4, -8, -4); }
+
 QSize SpotterCard::sizeHint() const { return platform::ui::twipsToPixels(widgetTwips().size()); }
 
 void SpotterCard::paintEvent(QPaintEvent*)
@@ -68,7 +71,7 @@ void SpotterCard::paintEvent(QPaintEvent*)
     // The caption's first line is empty; the translation is drawn in the middle.
     painter.setPen(Qt::white);
     painter.setFont(font());
-    painter.drawText(face.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, caption_.trimmed());
+    platform::ui::drawWrappedText(painter, textRect(), Qt::AlignCenter, caption_.trimmed());
 }
 
 bool SpotterCard::hitButton(const QPoint& pos) const { return faceRect().contains(pos); }

@@ -25,6 +25,8 @@ public:
 
     // The face, in the widget's own pixels.
     QRect faceRect() const;
+    // Where the caption is drawn, wrapped, inside the face.
+    QRect textRect() const;
 
     QSize sizeHint() const override;
 

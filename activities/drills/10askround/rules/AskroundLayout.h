@@ -7,7 +7,8 @@
 
 namespace askround::layout {
 
-inline constexpr int kFormWidth = 12900;
+// Wide enough for the right phrase of 65 characters in two lines beside its row.
+inline constexpr int kFormWidth = 14400;
 inline constexpr int kMargin = 360;
 
 inline constexpr int kHeaderTop = 240;
@@ -19,6 +20,8 @@ inline constexpr int kFirstRowTop = 1380;
 inline constexpr int kQuestionLeft = kMargin;
 inline constexpr int kQuestionWidth = 4800;
 inline constexpr int kRowHeight = 390;
+// The question and the right phrase may take two lines, down to the rule.
+inline constexpr int kRowTextHeight = 450;
 inline constexpr int kAnswerLeft = 5280;
 inline constexpr int kAnswerWidth = 3600;
 inline constexpr int kMarkLeft = 9000;

@@ -2,6 +2,7 @@
 // characters, the check graded row by row, the result and the stored score.
 #include "activities/drills/10askround/window/frmAskround.h"
 #include "activities/framework/testkit/ActivityWindowTest.h"
+#include "activities/framework/testkit/TextLayoutCheck.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
@@ -19,11 +20,32 @@ class AskroundWindow : public activitytest::ActivityWindowTest {
 protected:
     void start(int count, const QDate& today = QDate(2024, 3, 4))
     {
+        startOn([&] { return ActivityWindowTest::start(*window, count); }, today);
+    }
+    void start(const QStringList& phrases, const QStringList& translations)
+    {
+        startOn([&] { return ActivityWindowTest::start(*window, phrases, translations); });
+    }
+    template <class Start>
+    void startOn(Start startWindow, const QDate& today = QDate(2024, 3, 4))
+    {
         clock.setNow(QDateTime(today, QTime(15, 20, 0)));
         window = std::make_unique<frmAskround>();
         window->Timer2()->setInterval(0);  // the test sends the grading ticks
-        ASSERT_TRUE(ActivityWindowTest::start(*window, count));
+        ASSERT_TRUE(startWindow());
         QApplication::setActiveWindow(window.get());
+    }
+    // Every answer left empty, so every row shows its right phrase: what the
+    // layout check finds while the result is up.
+    QStringList layoutProblemsWithEveryRightPhrase()
+    {
+        QStringList problems{"the result never came"};
+        clock.setAutoAdvance(true);  // the last row's pause before the result
+        modals.onMessage = [&](frmMsg&) { problems = activitytest::textLayoutProblems(*window); };
+        QTest::mouseClick(window->btnCheck(), Qt::LeftButton);
+        for (int row = 0; window->lblQuestion(row); ++row)
+            emit window->Timer2()->timeout();
+        return problems;
     }
     QColor textColour(int row) const { return window->TxtAnswer(row)->palette().color(QPalette::Text); }
 
@@ -133,6 +155,23 @@ TEST_F(AskroundWindow, TheSpecialButtonsFollowCapsLockAndTheLastFocusedBox)
     // A click in a box selects its whole answer, ready to be typed over.
     QTest::mouseClick(window->TxtAnswer(1), Qt::LeftButton);
     EXPECT_EQ(window->TxtAnswer(1)->selectedText(), "aç");
+}
+
+TEST_F(AskroundWindow, ShippedRightPhrasesShowWholeBesideTheirWrongAnswers)
+{
+    start({QString::fromUtf8("Une table pour deux, s'il vous plaît"), QString::fromUtf8("Qu'est-ce que vous recommandez ?"),
+           QString::fromUtf8("Je voudrais réserver une chambre")},
+          {"A table for two, please", "What do you recommend?", "I'd like to book a room"});
+    const QStringList problems = layoutProblemsWithEveryRightPhrase();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    EXPECT_EQ(window->lblAnswer(0)->text(), QString::fromUtf8("Une table pour deux, s'il vous plaît"));
+}
+
+TEST_F(AskroundWindow, RightPhrasesOfSixtyFiveCharactersShowWholeBesideTheirWrongAnswers)
+{
+    start(activitytest::longPhrases(), activitytest::longTranslations());
+    const QStringList problems = layoutProblemsWithEveryRightPhrase();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 TEST_F(AskroundWindow, GradedAnswersKeepNoSelectionSoTheirColourShows)

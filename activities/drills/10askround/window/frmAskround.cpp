@@ -3,6 +3,7 @@
 #include "activities/drills/10askround/rules/AskroundLayout.h"
 #include "activities/drills/10askround/rules/SpecialKeys.h"
 #include "activities/framework/windows/FrameworkPictures.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
@@ -126,7 +127,7 @@ frmAskround::frmAskround(QWidget* parent)
     frmChars_->setStyleSheet(QStringLiteral("QFrame#frmChars { background: rgba(255,255,255,150); border-radius: 6px; }"
                                             " QPushButton { background: #ffffff; border: 1px solid #8090a0; }"
                                             " QPushButton:hover { background: #e0e0e0; }"));
-    placeControl(lblChars_, "lblChars", QRect(150, 60, rowWidth - 300, kCharsLabelHeight));
+    placeControl(lblChars_, "lblChars", QRect(150, 60, rowWidth - kCheckWidth - kMargin - 300, kCharsLabelHeight));
     platform::ui::setFontPoints(lblChars_, kQuestionPoints, true);
     placeControl(btnLetter_[0], "btnLetter", QRect(150, kLetterTop, kLetterSize, kLetterSize + 60));
     platform::ui::setFontPoints(btnLetter_[0], kQuestionPoints, true);
@@ -161,10 +162,25 @@ void frmAskround::setUpActivity()
     lblUsername_->setText(mUserName);
     Build_Special_Keys();
     lblSubject_->setText(mSubject);
+    // Every row's question and right phrase in one size: the one the longest fits in.
+    QStringList questionTexts;
+    QStringList rightPhrases;
+    for (int row = 0; row < sheet_->count(); ++row) {
+        questionTexts << questionText(row, sheet_->question(row).translation);
+        rightPhrases << sheet_->question(row).phrase;
+    }
+    // A text too long for one line at full size gets the row's room for two.
+    const auto fitRows = [](QLabel* label, const QStringList& texts) {
+        if (activity::fitPhraseLabel(label, kQuestionPoints, texts) >= kQuestionPoints) return;
+        label->resize(label->width(), platform::ui::twipsToPixelsY(kRowTextHeight));
+        activity::fitPhraseLabel(label, kQuestionPoints, texts);
+    };
+    fitRows(lblQuestion_[0], questionTexts);
+    fitRows(lblAnswer_[0], rightPhrases);
     for (int row = 1; row < sheet_->count(); ++row)
         createRow(row);
     for (int row = 0; row < sheet_->count(); ++row)
-        lblQuestion_[row]->setText(questionText(row, sheet_->question(row).translation));
+        lblQuestion_[row]->setText(questionTexts[row]);
 
     const int rowWidth = kFormWidth - 2 * kMargin;
     const int rows = sheet_->count();

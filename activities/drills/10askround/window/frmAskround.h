@@ -5,6 +5,7 @@
 #include "activities/drills/10askround/rules/QuizSheet.h"
 #include "activities/framework/startup/ActivityWindow.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/PlainLabel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -73,9 +74,9 @@ private:
 
     QFrame* frmChars_;  // made first: it holds the special-character buttons
 
-    platform::ui::ControlArray<QLabel> lblQuestion_;
+    platform::ui::ControlArray<platform::ui::PlainLabel> lblQuestion_;
     platform::ui::ControlArray<QLineEdit> TxtAnswer_;
-    platform::ui::ControlArray<QLabel> lblAnswer_;
+    platform::ui::ControlArray<platform::ui::PlainLabel> lblAnswer_;
     platform::ui::ControlArray<QLabel> imgCheckMark_;
     platform::ui::ControlArray<QFrame> Line1_;
     platform::ui::ControlArray<QPushButton> btnLetter_;

@@ -16,6 +16,12 @@ inline constexpr int kWordWidthStep = 650;
 // A word starts a new row when x + (its length - 1) x kWordWidthStep passes kRowEnd.
 inline constexpr int kRowEnd = 10799;
 inline constexpr int kRowStep = 600;
+// The tiles end above the translation: a phrase whose rows would pass this is
+// laid out again with every tile size and step smaller, in kTileScaleStep
+// percent steps down to kSmallestTilePercent, until its rows end above it.
+inline constexpr int kTilesBottom = 2220;
+inline constexpr int kTileScaleStep = 10;
+inline constexpr int kSmallestTilePercent = 50;
 
 // The on-screen keyboard: key 0 (never shown) and the keys 1.. to its right,
 // kKeysPerRow to a row.
@@ -30,5 +36,10 @@ inline constexpr QRect kPhrasesLeft{360, 3960, 3600, 420};
 inline constexpr QRect kElapsedTime{7200, 3960, 1800, 420};
 inline constexpr QRect kTimer{9000, 3840, 2730, 600};
 inline constexpr QSize kFormSize{12090, 9000};
+
+// Font sizes in points: a tile's at tile 0's size (smaller tiles, smaller letters);
+// the translation's, which a long one goes below to fit its place.
+inline constexpr int kTilePoints = 24;
+inline constexpr int kTranslationPoints = 20;
 
 }  // namespace letterbee::layout

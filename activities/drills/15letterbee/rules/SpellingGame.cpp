@@ -10,36 +10,49 @@ namespace letterbee {
 
 namespace {
 
-// The last left a tile may take and still end inside the window. Only a word
-// wider than a whole row reaches it: every other word starts a row it fits on.
-constexpr int kLastTileLeft = layout::kFormSize.width() - layout::kTile0.width();
+constexpr int scaled(int twips, int percent) { return twips * percent / 100; }
 
-}  // namespace
-
-std::vector<Tile> layOutTiles(const QString& phrase)
+// The tiles laid out with every size and step at percent of the design's.
+std::vector<Tile> layOutAtScale(const QString& phrase, int percent)
 {
+    const QSize size(scaled(layout::kTile0.width(), percent), scaled(layout::kTile0.height(), percent));
+    // The last left a tile may take and still end inside the window. Only a word
+    // wider than a whole row reaches it: every other word starts a row it fits on.
+    const int lastTileLeft = layout::kFormSize.width() - size.width();
     std::vector<Tile> tiles;
     int x = layout::kTile0.left();
     int y = layout::kTile0.top();
     for (const QString& word : phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QList<uint> letters = word.toUcs4();
         const auto length = static_cast<int>(letters.size());
-        if (x + (length - 1) * layout::kWordWidthStep > layout::kRowEnd) {
+        if (x + (length - 1) * scaled(layout::kWordWidthStep, percent) > layout::kRowEnd) {
             x = layout::kTile0.left();
-            y += layout::kRowStep;
+            y += scaled(layout::kRowStep, percent);
         }
         for (const uint letter : letters) {
-            if (x > kLastTileLeft) {
+            if (x > lastTileLeft) {
                 x = layout::kTile0.left();
-                y += layout::kRowStep;
+                y += scaled(layout::kRowStep, percent);
             }
             const auto c = static_cast<char32_t>(letter);
-            tiles.push_back({QPoint(x, y), upperCase(QString::fromUcs4(&c, 1)), false});
-            x += layout::kTileStep;
+            tiles.push_back({QPoint(x, y), size, upperCase(QString::fromUcs4(&c, 1)), false});
+            x += scaled(layout::kTileStep, percent);
         }
-        x += layout::kWordGap;
+        x += scaled(layout::kWordGap, percent);
     }
     return tiles;
+}
+
+}  // namespace
+
+std::vector<Tile> layOutTiles(const QString& phrase)
+{
+    for (int percent = 100; percent > layout::kSmallestTilePercent; percent -= layout::kTileScaleStep) {
+        std::vector<Tile> tiles = layOutAtScale(phrase, percent);
+        if (tiles.empty() || tiles.back().place.y() + tiles.back().size.height() <= layout::kTilesBottom)
+            return tiles;
+    }
+    return layOutAtScale(phrase, layout::kSmallestTilePercent);
 }
 
 SpellingGame::SpellingGame(std::vector<SpellingPhrase> phrases, QString alphabet, RandomSource random)

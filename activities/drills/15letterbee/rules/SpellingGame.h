@@ -12,6 +12,7 @@
 #include "platform/random/RandomSource.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -27,6 +28,7 @@ struct SpellingPhrase {
 
 struct Tile {
     QPoint place;    // top left corner, twips
+    QSize size;      // twips: tile 0's, or smaller for a phrase of many rows
     QString letter;  // the right letter, upper case
     bool filled = false;
 };
@@ -80,7 +82,8 @@ private:
 // The tiles of a phrase laid out from tile 0: words go on the same row while
 // they fit, a word that does not starts the next row. A word is never split,
 // except one wider than a whole row: it goes on in the next row where a tile
-// would leave the window.
+// would leave the window. A phrase whose rows would reach the translation is
+// laid out with smaller tiles (layout::kTilesBottom).
 std::vector<Tile> layOutTiles(const QString& phrase);
 
 }  // namespace letterbee

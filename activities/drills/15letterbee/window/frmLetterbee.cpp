@@ -4,6 +4,7 @@
 #include "activities/drills/15letterbee/rules/LetterSounds.h"
 #include "activities/drills/15letterbee/rules/LetterbeeLayout.h"
 #include "activities/drills/15letterbee/window/LetterSound.h"
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "main/core/shared/Sound.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/PlaceControl.h"
+#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
@@ -71,7 +73,7 @@ activity::ActivitySetup letterbeeSetup()
 frmLetterbee::frmLetterbee(RandomSource random, QWidget* parent)
     : ActivityWindow(letterbeeSetup(), parent),
       random_(std::move(random)),
-      lblTranslation_(makeLabel(this, "lblTranslation", 20, true, kLightText, layout::kTranslation)),
+      lblTranslation_(makeLabel(this, "lblTranslation", layout::kTranslationPoints, true, kLightText, layout::kTranslation)),
       // The praise sits low in its panel: the translation shows across the panel's top.
       lblMsg_(makeLabel(this, "lblMsg", 48, true, kTimerText, layout::kPraise, Qt::AlignHCenter | Qt::AlignBottom)),
       lblPhrasesleft_(makeLabel(this, "lblPhrasesleft", 12, false, kSoftText, layout::kPhrasesLeft,
@@ -189,11 +191,13 @@ void frmLetterbee::Next_Phrase()
     lblLetter_.clear();
     lblMsg_->hide();
     lblTranslation_->setText(game_->phrase().translation);
+    activity::fitPhraseLabel(lblTranslation_, layout::kTranslationPoints, {lblTranslation_->text()});
     lblTranslation_->show();
     lblPhrasesleft_->setText(QString::number(game_->phrasesLeftShown()) + QLatin1Char(' ') + mCaptions(kLeftWord));
     for (const Tile& tile : game_->tiles()) {
-        QLabel* label = activity::makeWindowLabel(this, "lblLetter", 24, true);
-        label->setGeometry(twipsToPixels(QRect(tile.place, layout::kTile0.size())));
+        QLabel* label = activity::makeWindowLabel(this, "lblLetter", layout::kTilePoints, true);
+        label->setGeometry(twipsToPixels(QRect(tile.place, tile.size)));
+        platform::ui::setFontPoints(label, qreal(layout::kTilePoints) * tile.size.width() / layout::kTile0.width());
         label->show();
         label->raise();
         lblLetter_.push_back(label);

@@ -1,5 +1,6 @@
 #include "activities/puzzles/05jumbler/window/frmScramble.h"
 
+#include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
@@ -142,6 +143,7 @@ void frmScramble::Next_Word()
     board_.rebuild(*game_);
     placeBottomControls();
     lblTranslation_->setText(game_->currentPhrase().translation);
+    activity::fitPhraseLabel(lblTranslation_, {lblTranslation_->text()});
     showCounters();
     syncCountdown();
     update();

@@ -78,7 +78,7 @@ void HunchGame::deal(int index)
     clock_ = kTurnSeconds;
     const QString upper = platform::ui::ucase(phrases_.at(static_cast<std::size_t>(index)).text);
     const QStringList letters = phraseLetters(upper);
-    const std::vector<QPoint> places = layout::tilePlaces(upper);
+    const std::vector<QRect> places = layout::tileRects(upper);
     tiles_.clear();
     for (int k = 0; k < letters.size(); ++k) {
         Tile tile;

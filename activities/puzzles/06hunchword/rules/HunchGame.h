@@ -15,7 +15,7 @@
 // phrase, and asks which key the computer picks.
 #include "platform/random/RandomSource.h"
 
-#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -54,7 +54,7 @@ struct Tile {
     QString letter;
     int points = 0;  // 50 to 500; 0 for a character revealed at the deal
     Look look = Look::Hidden;
-    QPoint place;    // twips
+    QRect place;     // twips
 };
 
 struct DuelPhrase {

@@ -15,24 +15,46 @@ QRect keyRect(int index)
     return keyRect(index - kKeysPerRow).translated(0, kKeyRowStep);
 }
 
-std::vector<QPoint> tilePlaces(const QString& upperPhrase)
+std::vector<QPoint> tilePlaces(const QString& upperPhrase, int percent)
 {
+    const auto scaled = [percent](int twips) { return twips * percent / 100; };
+    // The last left a tile may take and still end inside the board's lamps.
+    const int lastTileLeft = kBoard.right() + 1 - kShadeMargin - scaled(kFirstTile.width());
     std::vector<QPoint> places;
     int x = kFirstTile.left();
     int y = kFirstTile.top();
     for (const QString& word : upperPhrase.split(QLatin1Char(' '))) {
         const int length = static_cast<int>(word.toUcs4().size());
-        if (x + (length - 1) * kLineTest >= kLineEnd) {
+        if (x + (length - 1) * scaled(kLineTest) >= kLineEnd) {
             x = kFirstTile.left();
-            y += kLineStep;
+            y += scaled(kLineStep);
         }
         for (int i = 0; i < length; ++i) {
+            if (x > lastTileLeft) {
+                x = kFirstTile.left();
+                y += scaled(kLineStep);
+            }
             places.emplace_back(x, y);
-            x += kTileStep;
+            x += scaled(kTileStep);
         }
-        x += kWordGap;
+        x += scaled(kWordGap);
     }
     return places;
+}
+
+std::vector<QRect> tileRects(const QString& upperPhrase)
+{
+    int percent = 100;
+    std::vector<QPoint> places = tilePlaces(upperPhrase, percent);
+    const auto size = [&] { return QSize(kFirstTile.width() * percent / 100, kFirstTile.height() * percent / 100); };
+    while (percent > kSmallestTilePercent && !places.empty() && places.back().y() + size().height() > kTilesBottom) {
+        percent -= kTileScaleStep;
+        places = tilePlaces(upperPhrase, percent);
+    }
+    std::vector<QRect> rects;
+    for (const QPoint& place : places)
+        rects.emplace_back(place, size());
+    return rects;
 }
 
 QRect lampRect(int lamp)

@@ -49,8 +49,20 @@ inline constexpr int kLampCount = 44;
 // Key i (1..count) of a keyboard of count keys.
 QRect keyRect(int index);
 
-// Each character's tile place, in reading order; blanks take no tile.
-std::vector<QPoint> tilePlaces(const QString& upperPhrase);
+// Each character's tile place, in reading order; blanks take no tile. A word
+// wider than a whole line goes on in the next where a tile would leave the
+// board. percent scales every tile size and step.
+std::vector<QPoint> tilePlaces(const QString& upperPhrase, int percent = 100);
+
+// The tiles end inside the board: a phrase whose lines would pass
+// kTilesBottom is laid out with smaller tiles, in kTileScaleStep percent steps
+// down to kSmallestTilePercent.
+inline constexpr int kTilesBottom = kBoard.bottom() + 1 - 300;
+inline constexpr int kTileScaleStep = 10;
+inline constexpr int kSmallestTilePercent = 50;
+
+// Each character's tile, placed and sized so the phrase ends inside the board.
+std::vector<QRect> tileRects(const QString& upperPhrase);
 
 // Lamp k (0..43), clockwise from the top left corner.
 QRect lampRect(int lamp);

@@ -209,9 +209,11 @@ void frmHunchword::showDeal()
     for (int k = 0; k < static_cast<int>(tiles.size()); ++k) {
         QLabel* shade = Shade_.load(k);
         QLabel* tile = lblLetter_.load(k);
-        const QPoint place = tiles[static_cast<std::size_t>(k)].place;
-        shade->move(twipsToPixels(place - QPoint(layout::kShadeMargin, layout::kShadeMargin)));
-        tile->move(twipsToPixels(place));
+        const QRect place = tiles[static_cast<std::size_t>(k)].place;
+        const auto scaled = [&](int twips) { return twips * place.width() / layout::kFirstTile.width(); };
+        shade->setGeometry(twipsToPixels(QRect(place.topLeft() - QPoint(scaled(layout::kShadeMargin), scaled(layout::kShadeMargin)),
+                                               QSize(scaled(layout::kShadeSize.width()), scaled(layout::kShadeSize.height())))));
+        tile->setGeometry(twipsToPixels(place));
         shade->show();
         tile->show();
         tile->raise();

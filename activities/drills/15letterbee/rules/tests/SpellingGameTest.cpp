@@ -65,13 +65,38 @@ TEST(SpellingGame, AWordStaysOnOneRowUnlessItIsWiderThanARow)
     EXPECT_EQ(phrase[13].place, QPoint(10260, 360));
 
     // A word wider than a whole row goes on in the next one only where a tile
-    // would leave the window: 19 tiles a row from tile 0's left.
-    const std::vector<Tile> long60 = layOutTiles(QString(60, QLatin1Char('w')));
-    EXPECT_EQ(rowLengths(long60), (std::vector<int>{19, 19, 19, 3}));
-    for (const Tile& tile : long60)
+    // would leave the window: 19 tiles a row from tile 0's left (from the second
+    // row: the word is too long for the first).
+    const std::vector<Tile> long38 = layOutTiles(QString(38, QLatin1Char('w')));
+    EXPECT_EQ(rowLengths(long38), (std::vector<int>{19, 19}));
+    EXPECT_EQ(long38[0].place, QPoint(360, 960));
+    for (const Tile& tile : long38) {
         EXPECT_LE(tile.place.x() + layout::kTile0.width(), layout::kFormSize.width());
+        EXPECT_EQ(tile.size, layout::kTile0.size());
+    }
     // The word after it goes on from where it ended, by the row rule.
     EXPECT_EQ(rowLengths(layOutTiles(QString(20, QLatin1Char('w')) + " ab")), (std::vector<int>{19, 3}));
+}
+
+TEST(SpellingGame, APhraseOfMoreRowsThanFitAboveTheTranslationGetsSmallerTiles)
+{
+    // Three rows of design tiles end above the translation; a fourth would cover it
+    // (a word too long for a row starts on the second).
+    for (const QString& phrase :
+         {QString(39, QLatin1Char('w')), QString(65, QLatin1Char('w')),
+          QString::fromUtf8("Je voudrais réserver une chambre pour deux personnes ce week-end."),
+          QStringLiteral("abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi abcdefghi abcd")}) {
+        const std::vector<Tile> tiles = layOutTiles(phrase);
+        ASSERT_FALSE(tiles.empty()) << phrase.toStdString();
+        const QSize size = tiles[0].size;
+        EXPECT_LT(size.width(), layout::kTile0.width()) << phrase.toStdString();
+        EXPECT_GE(size.width(), layout::kTile0.width() * layout::kSmallestTilePercent / 100);
+        for (const Tile& tile : tiles) {
+            EXPECT_EQ(tile.size, size);
+            EXPECT_LE(tile.place.x() + size.width(), layout::kFormSize.width()) << phrase.toStdString();
+            EXPECT_LE(tile.place.y() + size.height(), layout::kTilesBottom) << phrase.toStdString();
+        }
+    }
 }
 
 TEST(SpellingGame, PhrasesAreDealtOnceEachInRandomOrder)

@@ -46,6 +46,23 @@ TEST(HunchLayout, WordsKeepTogetherAndWrapBeforeTheBoardsEdge)
     EXPECT_EQ(tilePlaces("A  B")[1], QPoint(1530 + 500 + 700 + 700, 885));
 }
 
+TEST(HunchLayout, EveryPhraseUpToSixtyFiveCharactersEndsInsideTheBoard)
+{
+    // A short phrase keeps the design tiles; a long one gets smaller tiles, never past the board.
+    EXPECT_EQ(tileRects("LE PAIN").front(), kFirstTile);
+    for (const QString& phrase :
+         {QString(65, QLatin1Char('W')), QStringLiteral("ABCDEFGHI ABCDEFGHI ABCDEFGHI ABCDEFGHI ABCDEFGHI ABCDEFGHI ABCD"),
+          QString::fromUtf8("JE VOUDRAIS RÉSERVER UNE CHAMBRE POUR DEUX PERSONNES CE WEEK-END.")}) {
+        const std::vector<QRect> rects = tileRects(phrase);
+        ASSERT_FALSE(rects.empty());
+        for (const QRect& rect : rects) {
+            EXPECT_TRUE(kBoard.contains(rect)) << phrase.toStdString();
+            EXPECT_LE(rect.bottom() + 1, kTilesBottom) << phrase.toStdString();
+            EXPECT_GE(rect.width(), kFirstTile.width() * kSmallestTilePercent / 100);
+        }
+    }
+}
+
 TEST(HunchLayout, LampsRingTheBoardClockwise)
 {
     EXPECT_EQ(lampRect(0), QRect(1230, 585, 615, 105));
