@@ -150,7 +150,7 @@ void frmStudybook::setUpActivity()
     lblSubject_->setText(mSubject);
     lblElapsedTime_->setText(mCaptions(kClockHeading));
     QStringList translations;
-    for (int position = 1; position <= game_->phraseCount(); ++position)
+    for (int position = 0; position < game_->phraseCount(); ++position)
         translations << game_->translation(position);
     choicePoints_ = activity::fitPhraseLabel(lblPhrase_[0], layout::kChoicePoints, translations);
     for (int index = 1; index < mPhraseCount; ++index) {
