@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/EnterKey.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -9,6 +11,7 @@ namespace platform::ui {
 void initApplication(QApplication& app)
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    installEnterPressesFocusedButton(app);
 
     const QString family = QStringLiteral("Liberation Sans");
     if (!QFontDatabase::families().contains(family))

@@ -90,3 +90,35 @@ TEST(PictureButton, ADoubleClickIsOneClick)
     EXPECT_EQ(clicked.count(), 2);
     EXPECT_TRUE(button.isChecked());
 }
+
+TEST(PictureButton, ShowsAFocusFrameOnlyWhileItHasTheFocus)
+{
+    QWidget window;
+    auto* button = new PictureButton("Next", &window);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setPictures(filled(Qt::red));
+    button->setGeometry(0, 0, 40, 20);
+    auto* other = new PictureButton("Back", &window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(50, 0, 40, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const auto allRed = [button] {
+        const QImage image = button->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::red)) return false;
+        return true;
+    };
+    other->setFocus();
+    EXPECT_TRUE(allRed());
+    // As a learner moves it: with Tab, which lets the style show focus frames.
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_FALSE(allRed());
+    QTest::keyClick(button, Qt::Key_Tab);
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_TRUE(allRed());
+}
