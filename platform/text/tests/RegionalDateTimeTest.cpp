@@ -1,7 +1,8 @@
 #include "platform/text/RegionalDateTime.h"
 
-#include <QCoreApplication>
-#include <QProcess>
+#include "ChildRun.h"
+
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -59,17 +60,10 @@ TEST(RegionalDateTime, UnderEachSystemLocaleTheTimeHasNoBrackets)
 {
     for (const char* lang : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8", "C"}) {
         SCOPED_TRACE(lang);
-        QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("LC_ALL");
         environment.remove("LC_TIME");
         environment.insert("LANG", lang);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=RegionalDateTime.SystemLocaleTimeHasNoBrackets"});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        testsupport::expectPassesInChild("RegionalDateTime.SystemLocaleTimeHasNoBrackets", environment);
     }
 }

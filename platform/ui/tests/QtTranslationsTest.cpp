@@ -1,12 +1,12 @@
 #include "platform/ui/QtTranslations.h"
 
-#include "RealMessageBox.h"
+#include "ChildRun.h"
 #include "QtTexts.h"
+#include "RealMessageBox.h"
 #include "TestEnvironment.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -65,17 +65,11 @@ TEST(QtTranslations, EnglishStaysEnglishUnderASpanishLocale)
 
     // The system's locale is read once per process, so a Spanish one is tried in
     // a process of its own: the case above, started under LANG=es_ES.UTF-8.
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES"}) environment.insert(name, "es_ES.UTF-8");
     environment.insert("LANGUAGE", "es");
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=QtTranslations.SpanishShowsQtsSpanishButtonsAndEnglishTakesThemAway"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    testsupport::expectPassesInChild("QtTranslations.SpanishShowsQtsSpanishButtonsAndEnglishTakesThemAway",
+                                     environment);
 }
 
 TEST(QtTranslations, AMissingTranslationFileLeavesQtsEnglish)
