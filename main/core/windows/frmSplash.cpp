@@ -32,8 +32,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& twips, int poi
 
 frmSplash::frmSplash(const QPixmap& logo, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      lblVersion_(makeLabel(this, "lblVersion", {480, 4260, 2400, 300}, 8, false, Qt::AlignLeft)),
-      lblCopyRight_(makeLabel(this, "lblCopyRight", {2880, 4260, 3840, 300}, 8, false, Qt::AlignRight)),
+      // The version is short; the copyright line takes the rest of the row, room its
+      // Spanish wording needs.
+      lblVersion_(makeLabel(this, "lblVersion", {480, 4260, 1200, 300}, 8, false, Qt::AlignLeft)),
+      lblCopyRight_(makeLabel(this, "lblCopyRight", {1680, 4260, 5040, 300}, 8, false, Qt::AlignRight)),
       imgLogo_(makeLabel(this, "imgLogo", {1740, 300, 3720, 900}, 10, false, Qt::AlignCenter)),
       lblCatchyWord_{makeLabel(this, "lblCatchyWord0", {270, 1380, 6720, 540}, 18, true, Qt::AlignCenter),
                      makeLabel(this, "lblCatchyWord1", {240, 1350, 6720, 540}, 18, true, Qt::AlignCenter)},

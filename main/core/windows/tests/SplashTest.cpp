@@ -45,6 +45,9 @@ TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
     EXPECT_EQ(splash->lblVersion()->text(),
               frmSplash::versionText(DVL_VERSION_MAJOR, DVL_VERSION_MINOR, DVL_VERSION_REVISION));
     EXPECT_FALSE(splash->lblCopyRight()->text().isEmpty());
+    const QLabel& version = *splash->lblVersion();
+    EXPECT_LE(version.fontMetrics().horizontalAdvance(frmSplash::versionText(99, 99, 999)),
+              version.contentsRect().width());
     EXPECT_EQ(splash->lblCatchyWord(0)->text(), "Let's learn French!");
     EXPECT_EQ(splash->lblCatchyWord(1)->text(), "Let's learn French!");
     EXPECT_EQ(splash->lblLoading()->text(), "Loading, please wait...");
@@ -52,8 +55,9 @@ TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
     splash->close();
 }
 
-// The copyright line is the program's own text: it follows the interface language.
-TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguage)
+// The copyright line is the program's own text: it follows the interface language
+// and is read whole on its one line.
+TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguageAndFits)
 {
     setUpCaptions();
     const std::pair<const char*, const char*> lines[] = {
@@ -62,7 +66,9 @@ TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguage)
     for (const auto& [language, line] : lines) {
         ASSERT_TRUE(platform::ui::loadQtTranslations(language));
         auto* splash = new frmSplash(QPixmap(16, 16));
-        EXPECT_EQ(splash->lblCopyRight()->text(), QString::fromUtf8(line)) << language;
+        const QLabel& label = *splash->lblCopyRight();
+        EXPECT_EQ(label.text(), QString::fromUtf8(line)) << language;
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width()) << language;
         splash->close();
     }
     deleteClosedWindows();
