@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -52,7 +53,8 @@ frmSplash::frmSplash(const QPixmap& logo, QWidget* parent)
     lblCopyRight_->setText(
         QCoreApplication::translate("Lessondesk", "Copyright \u00a9 2026 Dravolin. All rights reserved."));
     imgLogo_->setPixmap(logo);
-    const QString slogan = sloganText(modMain.gCaptions[caption::SplashSlogan], modMain.gProductTitle);
+    const QString slogan =
+        sloganText(modMain.gCaptions[caption::SplashSlogan], modMain.gProductTitle, modMain.gInterfaceLanguage);
     // The two labels carry the same slogan: the first, offset and grey, is its shadow.
     lblCatchyWord_[0]->setStyleSheet("color: #9aa9b8;");
     lblCatchyWord_[1]->setStyleSheet("color: #1f4e9c;");
@@ -72,9 +74,12 @@ QString frmSplash::versionText(int major, int minor, int revision)
     return QString("v.%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-QString frmSplash::sloganText(const QString& caption25, const QString& productTitle)
+QString frmSplash::sloganText(const QString& caption25, const QString& productTitle,
+                              const QString& interfaceLanguage)
 {
-    return caption25 + ' ' + productTitle.mid(9) + '!';
+    QString language = productTitle.mid(9);
+    if (interfaceLanguage == QLatin1String("Spanish")) language = QLocale(QLocale::Spanish).toLower(language);
+    return caption25 + ' ' + language + '!';
 }
 
 void frmSplash::setStatus(const QString& text) { txtStatus_->setPlainText(text); }

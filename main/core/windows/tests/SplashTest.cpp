@@ -33,9 +33,12 @@ TEST(SplashTexts, VersionAndSlogan)
 {
     EXPECT_EQ(frmSplash::versionText(2, 0, 15), "v.2.0.15");
     EXPECT_EQ(frmSplash::versionText(10, 3, 0), "v.10.3.0");
-    EXPECT_EQ(frmSplash::sloganText("Let's learn", "Dravolin French"), "Let's learn French!");
-    EXPECT_EQ(frmSplash::sloganText("Aprende", "Dravolin Alemán"), "Aprende Alemán!");
-    EXPECT_EQ(frmSplash::sloganText("Learn", "Dravolin"), "Learn !");
+    EXPECT_EQ(frmSplash::sloganText("Let's learn", "Dravolin French", "English"), "Let's learn French!");
+    EXPECT_EQ(frmSplash::sloganText("Learn", "Dravolin", "English"), "Learn !");
+    // Spanish writes a language's name in small letters within a sentence; the
+    // product title keeps its capital.
+    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Francés", "Spanish"), "¡A aprender francés!");
+    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Alemán", "Spanish"), "¡A aprender alemán!");
 }
 
 TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
