@@ -158,6 +158,22 @@
 <context>
     <name>Sheetout</name>
     <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Font Size</source>
+        <translation>&amp;Tamaño de letra</translation>
+    </message>
+    <message>
         <source>Worksheet</source>
         <translation>Hoja de ejercicios</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -32,8 +33,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& twips, int poi
 
 frmSplash::frmSplash(const QPixmap& logo, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      lblVersion_(makeLabel(this, "lblVersion", {480, 4260, 2400, 300}, 8, false, Qt::AlignLeft)),
-      lblCopyRight_(makeLabel(this, "lblCopyRight", {2880, 4260, 3840, 300}, 8, false, Qt::AlignRight)),
+      // The version is short; the copyright line takes the rest of the row, room its
+      // Spanish wording needs.
+      lblVersion_(makeLabel(this, "lblVersion", {480, 4260, 1200, 300}, 8, false, Qt::AlignLeft)),
+      lblCopyRight_(makeLabel(this, "lblCopyRight", {1680, 4260, 5040, 300}, 8, false, Qt::AlignRight)),
       imgLogo_(makeLabel(this, "imgLogo", {1740, 300, 3720, 900}, 10, false, Qt::AlignCenter)),
       lblCatchyWord_{makeLabel(this, "lblCatchyWord0", {270, 1380, 6720, 540}, 18, true, Qt::AlignCenter),
                      makeLabel(this, "lblCatchyWord1", {240, 1350, 6720, 540}, 18, true, Qt::AlignCenter)},
@@ -50,7 +53,8 @@ frmSplash::frmSplash(const QPixmap& logo, QWidget* parent)
     lblCopyRight_->setText(
         QCoreApplication::translate("Lessondesk", "Copyright \u00a9 2026 Dravolin. All rights reserved."));
     imgLogo_->setPixmap(logo);
-    const QString slogan = sloganText(modMain.gCaptions[caption::SplashSlogan], modMain.gProductTitle);
+    const QString slogan =
+        sloganText(modMain.gCaptions[caption::SplashSlogan], modMain.gProductTitle, modMain.gInterfaceLanguage);
     // The two labels carry the same slogan: the first, offset and grey, is its shadow.
     lblCatchyWord_[0]->setStyleSheet("color: #9aa9b8;");
     lblCatchyWord_[1]->setStyleSheet("color: #1f4e9c;");
@@ -70,9 +74,12 @@ QString frmSplash::versionText(int major, int minor, int revision)
     return QString("v.%1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-QString frmSplash::sloganText(const QString& caption25, const QString& productTitle)
+QString frmSplash::sloganText(const QString& caption25, const QString& productTitle,
+                              const QString& interfaceLanguage)
 {
-    return caption25 + ' ' + productTitle.mid(9) + '!';
+    QString language = productTitle.mid(9);
+    if (interfaceLanguage == QLatin1String("Spanish")) language = QLocale(QLocale::Spanish).toLower(language);
+    return caption25 + ' ' + language + '!';
 }
 
 void frmSplash::setStatus(const QString& text) { txtStatus_->setPlainText(text); }

@@ -25,8 +25,10 @@ public:
 
     // "v." and the three version numbers, without leading zeros.
     static QString versionText(int major, int minor, int revision);
-    // Caption 25, a blank, the product title from its 10th character on, and "!".
-    static QString sloganText(const QString& caption25, const QString& productTitle);
+    // Caption 25, a blank, the product title from its 10th character on (the
+    // language's name, in small letters for a Spanish interface), and "!".
+    static QString sloganText(const QString& caption25, const QString& productTitle,
+                              const QString& interfaceLanguage);
 
     void setStatus(const QString& text);
     void addProgressLine(const QString& line);

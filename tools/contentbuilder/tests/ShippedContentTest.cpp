@@ -117,6 +117,21 @@ TEST(ShippedTemplate, HoldsTipsMessagesAndMenuLinks)
         for (const char* column : {"English", "Spanish", "link"}) EXPECT_FALSE(row[column].toText().isEmpty());
 }
 
+// The phrase dialog shows both labels one above the other. The English label of the
+// second box is the fixed "Translation"; the Spanish one is ours and must tell the
+// two boxes apart.
+TEST(ShippedTemplate, ThePhraseDialogsSpanishLabelsNameTwoDifferentBoxes)
+{
+    const Store store = openShipped("Dravolin.tpl");
+    const auto rows = store.query("SELECT Spanish FROM tblCaptions ORDER BY rowid");
+    const auto label = [&](int row) {
+        QString text = rows[static_cast<size_t>(row - 1)][0].toText().trimmed();
+        if (text.endsWith(':')) text.chop(1);
+        return text.toCaseFolded();
+    };
+    EXPECT_NE(label(caption::SecondTranslationLabel), label(caption::TranslationLabel));
+}
+
 TEST(ShippedTemplate, UserTablesAreEmptyAndTheScoreViewsExist)
 {
     const Store store = openShipped("Dravolin.tpl");

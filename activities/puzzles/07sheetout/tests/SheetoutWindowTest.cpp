@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -105,6 +106,26 @@ TEST_F(SheetoutWindow, ASpanishInterfaceHeadsBothPartsWithSpanishLanguageNames)
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[2], "Francés");
     EXPECT_EQ(lines[5], "Español");
+}
+
+// The menus are the program's own texts: they follow the interface language,
+// though the window is made before that language is known.
+TEST_F(SheetoutWindow, TheMenusFollowTheInterfaceLanguage)
+{
+    const QStringList english{"&File", "&Print", "E&xit", "&Font Size"};
+    const QStringList spanish{"&Archivo", "&Imprimir", "&Salir", "&Tamaño de letra"};
+    for (const auto& [language, texts] :
+         {std::pair{QString("Spanish"), spanish}, std::pair{QString("English"), english}}) {
+        frmSheetout sheet;
+        interfaceLanguage = language;
+        platform::print::replacePrinters({}, "", nullptr);
+        ASSERT_TRUE(ActivityWindowTest::start(sheet, 1));
+        const auto* file = sheet.findChild<QMenu*>("mnuFile");
+        const auto* size = sheet.findChild<QMenu*>("mnuSize");
+        ASSERT_TRUE(file && size);
+        const QStringList shown{file->title(), sheet.mnuPrint()->text(), sheet.mnuExit()->text(), size->title()};
+        EXPECT_EQ(shown.join(" | ").toStdString(), texts.join(" | ").toStdString()) << language.toStdString();
+    }
 }
 
 TEST_F(SheetoutWindow, WithoutADefaultPrinterTheFirstAvailableOnePrints)

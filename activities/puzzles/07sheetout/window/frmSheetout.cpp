@@ -78,17 +78,17 @@ frmSheetout::~frmSheetout() = default;
 void frmSheetout::createMenus()
 {
     menuBar_->setObjectName(QStringLiteral("menuBar"));
-    mnuFile_ = menuBar_->addMenu(QStringLiteral("&File"));
+    mnuFile_ = menuBar_->addMenu(QString());
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    mnuPrint_ = mnuFile_->addAction(QStringLiteral("&Print"));
+    mnuPrint_ = mnuFile_->addAction(QString());
     mnuPrint_->setObjectName(QStringLiteral("mnuPrint"));
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("bar1"));
-    mnuExit_ = mnuFile_->addAction(QStringLiteral("E&xit"));
+    mnuExit_ = mnuFile_->addAction(QString());
     mnuExit_->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuPrint_, &QAction::triggered, this, &frmSheetout::mnuPrint_Click);
     connect(mnuExit_, &QAction::triggered, this, &frmSheetout::unloadActivity);
 
-    mnuSize_ = menuBar_->addMenu(QStringLiteral("&Font Size"));
+    mnuSize_ = menuBar_->addMenu(QString());
     mnuSize_->setObjectName(QStringLiteral("mnuSize"));
     for (std::size_t k = 0; k < kFontSizes.size(); ++k) {
         QAction* item = mnuSize_->addAction(QString::number(kFontSizes[k]));
@@ -98,6 +98,23 @@ void frmSheetout::createMenus()
         connect(item, &QAction::triggered, this, [this, k] { mnuFontsize_Click(int(k)); });
         mnuFontsize_[k] = item;
     }
+    nameMenus();
+}
+
+// The menus are named in the interface language, which is known only once the
+// study list is read: they are named again when the language changes.
+void frmSheetout::nameMenus()
+{
+    mnuFile_->setTitle(QCoreApplication::translate("Sheetout", "&File"));
+    mnuPrint_->setText(QCoreApplication::translate("Sheetout", "&Print"));
+    mnuExit_->setText(QCoreApplication::translate("Sheetout", "E&xit"));
+    mnuSize_->setTitle(QCoreApplication::translate("Sheetout", "&Font Size"));
+}
+
+void frmSheetout::changeEvent(QEvent* event)
+{
+    ActivityWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) nameMenus();
 }
 
 void frmSheetout::resizeEvent(QResizeEvent* event)

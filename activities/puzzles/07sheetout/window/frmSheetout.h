@@ -34,9 +34,11 @@ public:
 protected:
     void startGame() override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
+    void nameMenus();
     bool Check_Printer() const;
     void showNoPrinter();
     void Form_Resize();

@@ -33,9 +33,12 @@ TEST(SplashTexts, VersionAndSlogan)
 {
     EXPECT_EQ(frmSplash::versionText(2, 0, 15), "v.2.0.15");
     EXPECT_EQ(frmSplash::versionText(10, 3, 0), "v.10.3.0");
-    EXPECT_EQ(frmSplash::sloganText("Let's learn", "Dravolin French"), "Let's learn French!");
-    EXPECT_EQ(frmSplash::sloganText("Aprende", "Dravolin Alemán"), "Aprende Alemán!");
-    EXPECT_EQ(frmSplash::sloganText("Learn", "Dravolin"), "Learn !");
+    EXPECT_EQ(frmSplash::sloganText("Let's learn", "Dravolin French", "English"), "Let's learn French!");
+    EXPECT_EQ(frmSplash::sloganText("Learn", "Dravolin", "English"), "Learn !");
+    // Spanish writes a language's name in small letters within a sentence; the
+    // product title keeps its capital.
+    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Francés", "Spanish"), "¡A aprender francés!");
+    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Alemán", "Spanish"), "¡A aprender alemán!");
 }
 
 TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
@@ -45,6 +48,9 @@ TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
     EXPECT_EQ(splash->lblVersion()->text(),
               frmSplash::versionText(DVL_VERSION_MAJOR, DVL_VERSION_MINOR, DVL_VERSION_REVISION));
     EXPECT_FALSE(splash->lblCopyRight()->text().isEmpty());
+    const QLabel& version = *splash->lblVersion();
+    EXPECT_LE(version.fontMetrics().horizontalAdvance(frmSplash::versionText(99, 99, 999)),
+              version.contentsRect().width());
     EXPECT_EQ(splash->lblCatchyWord(0)->text(), "Let's learn French!");
     EXPECT_EQ(splash->lblCatchyWord(1)->text(), "Let's learn French!");
     EXPECT_EQ(splash->lblLoading()->text(), "Loading, please wait...");
@@ -52,8 +58,9 @@ TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
     splash->close();
 }
 
-// The copyright line is the program's own text: it follows the interface language.
-TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguage)
+// The copyright line is the program's own text: it follows the interface language
+// and is read whole on its one line.
+TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguageAndFits)
 {
     setUpCaptions();
     const std::pair<const char*, const char*> lines[] = {
@@ -62,7 +69,9 @@ TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguage)
     for (const auto& [language, line] : lines) {
         ASSERT_TRUE(platform::ui::loadQtTranslations(language));
         auto* splash = new frmSplash(QPixmap(16, 16));
-        EXPECT_EQ(splash->lblCopyRight()->text(), QString::fromUtf8(line)) << language;
+        const QLabel& label = *splash->lblCopyRight();
+        EXPECT_EQ(label.text(), QString::fromUtf8(line)) << language;
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width()) << language;
         splash->close();
     }
     deleteClosedWindows();
