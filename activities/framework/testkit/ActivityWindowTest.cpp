@@ -58,6 +58,17 @@ std::vector<platform::Row> ActivityWindowTest::scoreRows(const QString& columns)
     return activitytest::scoreRows(userStore, columns);
 }
 
+QStringList ActivityWindowTest::shownScoreRow(const QString& top10)
+{
+    EXPECT_EQ(modals.scores.size(), 1u);
+    if (modals.scores.size() != 1) return {};
+    EXPECT_EQ(modals.scores[0].top10, top10);
+    EXPECT_EQ(modals.scores[0].rows.size(), 1u);
+    if (modals.scores[0].rows.size() != 1) return {};
+    EXPECT_EQ(modals.scores[0].selected, 0);
+    return modals.scores[0].rows[0];
+}
+
 QStringList ActivityWindowTest::soundLines()
 {
     return testsupport::soundRecord().split('\n', Qt::SkipEmptyParts);

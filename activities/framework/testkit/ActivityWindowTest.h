@@ -39,6 +39,10 @@ protected:
     static QStringList soundLines();
     // The score rows of the user store, with these columns ("*": all of them).
     std::vector<platform::Row> scoreRows(const QString& columns = QStringLiteral("*")) const;
+    // The cells of the one row of the one score window shown, after checking
+    // that exactly one was shown, headed `top10`, holding that one row and
+    // selecting it ({} when it was not so).
+    QStringList shownScoreRow(const QString& top10);
 
     platform::ui::TestClock clock{QDateTime(QDate(2024, 6, 3), QTime(9, 30, 0))};
     platform::ui::MessageBoxRecorder boxes;

@@ -152,10 +152,7 @@ TEST_F(BlasterWindow, PlayedFromTheInstructionWindowToTheStoredScore)
     }
     EXPECT_EQ(ticks, kCurtainEnd / kCurtainStep);
     EXPECT_FALSE(window->lblGameOver()->isHidden());
-    ASSERT_EQ(modals.scores.size(), 1u);
-    EXPECT_EQ(modals.scores[0].top10, "Top 10 scores");
-    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
-    EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), (QStringList{"Ana Diaz", "1500"}));
+    EXPECT_EQ(shownScoreRow("Top 10 scores").mid(1, 2), (QStringList{"Ana Diaz", "1500"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
     const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");

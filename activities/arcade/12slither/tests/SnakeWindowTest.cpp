@@ -124,10 +124,7 @@ TEST_F(SnakeWindow, AFastGameEatenToTheStoredScore)
     EXPECT_EQ(line, "You ate every phrase");
     EXPECT_TRUE(escapeIgnored) << "Escape does not end the game during its last message";
     EXPECT_FALSE(window->Timer1()->isEnabled());
-    ASSERT_EQ(modals.scores.size(), 1u);
-    EXPECT_EQ(modals.scores[0].top10, "Top 10 scores");
-    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
-    EXPECT_EQ(modals.scores[0].rows[0][2], "100");
+    EXPECT_EQ(shownScoreRow("Top 10 scores").value(2), "100");
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(soundNames().mid(0, 6), (QStringList{"CLICK", "ufowarn", "bite", "bite", "Happy_Alert", "Magic"}));
 

@@ -108,11 +108,7 @@ TEST_F(StudybookWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     ASSERT_EQ(modals.messages.size(), 2u);
     EXPECT_EQ(modals.messages[1].heading, "Well done!");
     EXPECT_EQ(modals.messages[1].answer, "\nEvery phrase right!");
-    ASSERT_EQ(modals.scores.size(), 1u);
-    EXPECT_EQ(modals.scores[0].top10, "Top 10 times");
-    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
-    EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), QStringList({"Ana Diaz", "00:00:12"}));
-    EXPECT_EQ(modals.scores[0].selected, 0);
+    EXPECT_EQ(shownScoreRow("Top 10 times").mid(1, 2), QStringList({"Ana Diaz", "00:00:12"}));
     EXPECT_EQ(window->lblTimer()->text(), "00:00:12");
     EXPECT_FALSE(window->timTimer()->isEnabled());
     EXPECT_EQ(endCodes, std::vector<int>{0});

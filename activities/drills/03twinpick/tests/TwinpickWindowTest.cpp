@@ -176,10 +176,7 @@ TEST_F(TwinpickWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     clock.advance(1500);  // past the next second, before the next tick: the time shown is stored
     turn("phrase 2");
     EXPECT_TRUE(modals.messages.empty());
-    ASSERT_EQ(modals.scores.size(), 1u);
-    EXPECT_EQ(modals.scores[0].top10, "Top 10 times");
-    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
-    EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), QStringList({"Ana Diaz", "00:00:07"}));
+    EXPECT_EQ(shownScoreRow("Top 10 times").mid(1, 2), QStringList({"Ana Diaz", "00:00:07"}));
     EXPECT_EQ(window->lblTimer()->text(), "00:00:07");
     EXPECT_FALSE(window->Timer1()->isEnabled() || window->Timer2()->isEnabled() || window->Timer4()->isEnabled());
     EXPECT_EQ(endCodes, std::vector<int>{0});

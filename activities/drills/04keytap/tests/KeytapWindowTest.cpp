@@ -106,10 +106,7 @@ TEST_F(KeytapWindow, PlayedFromTheInstructionWindowToTheStoredSpeed)
     EXPECT_EQ(modals.messages[0].heading, "Well done! Your speed:");
     EXPECT_EQ(modals.messages[0].answer, "4 wpm");
     EXPECT_EQ(modals.messages[0].button, "\r\nOK");
-    ASSERT_EQ(modals.scores.size(), 1u);
-    EXPECT_EQ(modals.scores[0].top10, "Top 10 speeds");
-    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
-    EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), QStringList({"Ana Diaz", "4 wpm"}));
+    EXPECT_EQ(shownScoreRow("Top 10 speeds").mid(1, 2), QStringList({"Ana Diaz", "4 wpm"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
     const auto stored = scoreRows("tName, numberScore, textScore, tSubject, tActivity");

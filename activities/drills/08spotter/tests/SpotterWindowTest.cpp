@@ -94,11 +94,7 @@ TEST_F(SpotterWindow, PlayedFromTheInstructionWindowToTheStoredPercentage)
     }
     EXPECT_EQ(window->lblRight()->text(), "3");
     EXPECT_EQ(window->lblPercentage()->text(), "75%");
-    ASSERT_EQ(modals.scores.size(), 1u);
-    EXPECT_EQ(modals.scores[0].top10, "Top 10 scores (% right)");
-    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
-    EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), QStringList({"Ana Diaz", "75"}));
-    EXPECT_EQ(modals.scores[0].selected, 0);
+    EXPECT_EQ(shownScoreRow("Top 10 scores (% right)").mid(1, 2), QStringList({"Ana Diaz", "75"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_TRUE(boxes.shown().empty());
 }

@@ -93,11 +93,7 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     // The last placed phrase ends the game: the unplaced one is not waited for.
     trace(cellsOf(1));
     EXPECT_FALSE(window->Timer1()->isEnabled());
-    ASSERT_EQ(modals.scores.size(), 1u);
-    EXPECT_EQ(modals.scores[0].top10, "Top 10 times");
-    ASSERT_EQ(modals.scores[0].rows.size(), 1u);
-    EXPECT_EQ(modals.scores[0].rows[0][2], "00:01:23");
-    EXPECT_EQ(modals.scores[0].selected, 0);
+    EXPECT_EQ(shownScoreRow("Top 10 times").value(2), "00:01:23");
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
     const auto stored = scoreRows("tName, textScore, tSubject, tActivity");
