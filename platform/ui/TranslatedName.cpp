@@ -7,35 +7,39 @@
 namespace platform::ui {
 namespace {
 
-// Owned by the widget; renames it on every language change it hears of.
-class NameKeeper : public QObject {
+// Owned by the widget; applies its texts again on every language change it hears of.
+class LanguageFollower : public QObject {
 public:
-    NameKeeper(QWidget* widget, const char* context, const char* sourceText)
-        : QObject(widget), widget_(widget), context_(context), sourceText_(sourceText)
+    LanguageFollower(QWidget* widget, std::function<void()> apply)
+        : QObject(widget), widget_(widget), apply_(std::move(apply))
     {
         widget->installEventFilter(this);
-        rename();
+        apply_();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget_ && event->type() == QEvent::LanguageChange) rename();
+        if (watched == widget_ && event->type() == QEvent::LanguageChange) apply_();
         return false;
     }
 
 private:
-    void rename() { widget_->setAccessibleName(QCoreApplication::translate(context_, sourceText_)); }
-
     QWidget* widget_;
-    const char* context_;
-    const char* sourceText_;
+    std::function<void()> apply_;
 };
 
 }  // namespace
 
+void whenLanguageChanges(QWidget* widget, std::function<void()> apply)
+{
+    new LanguageFollower(widget, std::move(apply));
+}
+
 void setTranslatedAccessibleName(QWidget* widget, const char* context, const char* sourceText)
 {
-    new NameKeeper(widget, context, sourceText);
+    whenLanguageChanges(widget, [widget, context, sourceText] {
+        widget->setAccessibleName(QCoreApplication::translate(context, sourceText));
+    });
 }
 
 }  // namespace platform::ui

@@ -9,6 +9,7 @@
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TextCase.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TranslatedName.h"
 #include "platform/ui/Wait.h"
 
 #include <QComboBox>
@@ -108,6 +109,14 @@ void frmSnake::createControls()
         lnLife_.at(static_cast<std::size_t>(i)) = mark;
         setLifeMark(i, false);
     }
+    // The marks are named before the interface language is known: they are named
+    // again in it once its translation is in.
+    platform::ui::whenLanguageChanges(this, [this] {
+        for (int i = 1; i <= kLives; ++i) {
+            QFrame* mark = lnLife(i);
+            if (!mark->accessibleName().isEmpty()) mark->setAccessibleName(lifeName(i));
+        }
+    });
     lblScore_->setGeometry(width - kSide - 240, 46, 240, 34);
     setColours(lblScore_, Qt::black, Qt::white);
     lblScore_->setText(QStringLiteral("0"));
@@ -137,18 +146,6 @@ void frmSnake::setLifeMark(int index, bool lost)
     QFrame* mark = lnLife(index);
     setColours(mark, lost ? kLostLifeColour : kLifeColour, Qt::black);
     mark->setAccessibleName(lost ? QString() : lifeName(index));
-}
-
-// The marks are named before the interface language is known: they are named
-// again in it once its translation is in.
-void frmSnake::changeEvent(QEvent* event)
-{
-    activity::ActivityWindow::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange) return;
-    for (int i = 1; i <= kLives; ++i) {
-        QFrame* mark = lnLife(i);
-        if (!mark->accessibleName().isEmpty()) mark->setAccessibleName(lifeName(i));
-    }
 }
 
 void frmSnake::afterStudyList()

@@ -82,7 +82,6 @@ protected:
     void setUpActivity() override;
     void prepareInstructions(frmInstructions& instructions) override;
     void startGame() override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

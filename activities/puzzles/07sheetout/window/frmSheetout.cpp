@@ -98,7 +98,7 @@ void frmSheetout::createMenus()
         connect(item, &QAction::triggered, this, [this, k] { mnuFontsize_Click(int(k)); });
         mnuFontsize_[k] = item;
     }
-    nameMenus();
+    platform::ui::whenLanguageChanges(this, [this] { nameMenus(); });
 }
 
 // The menus are named in the interface language, which is known only once the
@@ -109,12 +109,6 @@ void frmSheetout::nameMenus()
     mnuPrint_->setText(QCoreApplication::translate("Sheetout", "&Print"));
     mnuExit_->setText(QCoreApplication::translate("Sheetout", "E&xit"));
     mnuSize_->setTitle(QCoreApplication::translate("Sheetout", "&Font Size"));
-}
-
-void frmSheetout::changeEvent(QEvent* event)
-{
-    ActivityWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) nameMenus();
 }
 
 void frmSheetout::resizeEvent(QResizeEvent* event)

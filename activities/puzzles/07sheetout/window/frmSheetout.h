@@ -34,7 +34,6 @@ public:
 protected:
     void startGame() override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
