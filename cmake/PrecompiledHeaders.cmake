@@ -78,6 +78,17 @@ function(dvl_precompile_common_headers)
   target_link_libraries(dvl_pch_widgets PRIVATE Qt6::Widgets)
   target_precompile_headers(dvl_pch_widgets PRIVATE ${DVL_PCH_WIDGETS_HEADERS})
 
+  # ccache hashes a precompiled header through the checksum file beside it: the
+  # header itself holds the build folder's path, so another clone would never
+  # find the objects made with it. The checksum names what the header is made
+  # of: the compiler, Qt, the flags and the headers.
+  foreach(donor dvl_pch_core dvl_pch_widgets)
+    string(SHA256 checksum "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} Qt ${Qt6_VERSION} \
+${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${CMAKE_BUILD_TYPE}} ${DVL_SANITIZE} ${DVL_WERROR} \
+${DVL_PCH_CORE_HEADERS} ${DVL_PCH_WIDGETS_HEADERS} ${donor}")
+    file(WRITE "${CMAKE_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx.gch.sum" "${checksum}\n")
+  endforeach()
+
   _dvl_collect_targets("${PROJECT_SOURCE_DIR}" targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
