@@ -26,20 +26,21 @@ QByteArray sqlitePath(const QString& path)
 
 QString openAction() { return QCoreApplication::translate("Store", "Cannot open store"); }
 
+// A path refused before SQLite sees it, with the reason in the interface language.
+[[noreturn]] void refuseToOpen(const QString& path, const char* reason)
+{
+    throw StoreException(StoreError::CannotOpen, QStringLiteral("%1 \"%2\": %3")
+                                                     .arg(openAction(), path, QCoreApplication::translate("Store", reason)));
+}
+
 void checkOpenable(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        throw StoreException(StoreError::CannotOpen,
-                             QStringLiteral("%1 \"%2\": the file does not exist").arg(openAction(), path));
-    if (info.isDir())
-        throw StoreException(StoreError::CannotOpen,
-                             QStringLiteral("%1 \"%2\": it is a folder, not a file").arg(openAction(), path));
+    if (!info.exists()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "the file does not exist"));
+    if (info.isDir()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "it is a folder, not a file"));
     // A named pipe, socket or device would block the open (a pipe waits for a
     // writer that never comes) or read as something else than a store.
-    if (!info.isFile())
-        throw StoreException(StoreError::CannotOpen,
-                             QStringLiteral("%1 \"%2\": it is not a regular file").arg(openAction(), path));
+    if (!info.isFile()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "it is not a regular file"));
 }
 
 // Opens an existing file; the handle is closed again when opening fails.

@@ -204,6 +204,18 @@
         <translation>No se puede abrir el archivo de datos</translation>
     </message>
     <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
         <source>Cannot create store &quot;%1&quot;: %2</source>
         <translation>No se puede crear el archivo de datos &quot;%1&quot;: %2</translation>
     </message>

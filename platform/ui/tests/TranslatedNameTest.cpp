@@ -46,12 +46,14 @@ TEST(TranslatedTexts, SpanishGivesTheSuitesOwnTextsAndEnglishTakesThemBack)
     EXPECT_EQ(window.accessibleName(), "Hoja de ejercicios");
     EXPECT_TRUE(missingStoreError().startsWith("No se puede abrir el archivo de datos"))
         << missingStoreError().toStdString();
+    EXPECT_TRUE(missingStoreError().endsWith(": el archivo no existe")) << missingStoreError().toStdString();
     EXPECT_EQ(QCoreApplication::translate("Lessondesk", "Administrator"), "Administrador");
     EXPECT_EQ(QCoreApplication::translate("Snake", "life %1").arg(3), "vida 3");
 
     loadAndDeliver("English");
     EXPECT_EQ(window.accessibleName(), "Worksheet");
     EXPECT_TRUE(missingStoreError().startsWith("Cannot open store")) << missingStoreError().toStdString();
+    EXPECT_TRUE(missingStoreError().endsWith(": the file does not exist")) << missingStoreError().toStdString();
 }
 
 // Qt's own file missing leaves Qt's texts English, never the suite's own.
