@@ -22,16 +22,23 @@ qint64 waitEndMs(const Clock& source, int seconds)
     return source.monotonicMs() + waitDurationMs(seconds, source.now().time().msecsSinceStartOfDay());
 }
 
+// Runs window events until the monotonic clock reaches endMs, read again every
+// round so that events run meanwhile may push it back; stops early when the
+// program's event loops are being left.
+void runEventsUntil(Clock& source, const qint64& endMs)
+{
+    for (qint64 now = source.monotonicMs(); now < endMs; now = source.monotonicMs()) {
+        if (!source.runEventsFor(endMs - now))
+            return;
+    }
+}
+
 }  // namespace
 
 void waitSeconds(int seconds)
 {
     Clock& source = activeClock();
-    const qint64 end = waitEndMs(source, seconds);
-    for (qint64 now = source.monotonicMs(); now < end; now = source.monotonicMs()) {
-        if (!source.runEventsFor(end - now))
-            return;
-    }
+    runEventsUntil(source, waitEndMs(source, seconds));
 }
 
 bool RollingWait::wait(int seconds)
@@ -45,10 +52,7 @@ bool RollingWait::wait(int seconds)
     const std::shared_ptr<State> state = state_;
     state->running = true;
     state->endMs = end;
-    for (qint64 now = source.monotonicMs(); now < state->endMs; now = source.monotonicMs()) {
-        if (!source.runEventsFor(state->endMs - now))
-            break;
-    }
+    runEventsUntil(source, state->endMs);
     state->running = false;
     return true;
 }
