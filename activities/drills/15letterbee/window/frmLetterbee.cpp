@@ -12,7 +12,6 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/PlaceControl.h"
-#include "platform/ui/PlainLabel.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
@@ -195,9 +194,10 @@ void frmLetterbee::Next_Phrase()
     lblTranslation_->show();
     lblPhrasesleft_->setText(QString::number(game_->phrasesLeftShown()) + QLatin1Char(' ') + mCaptions(kLeftWord));
     for (const Tile& tile : game_->tiles()) {
-        QLabel* label = activity::makeWindowLabel(this, "lblLetter", layout::kTilePoints, true);
+        // Letters shrink with their tiles.
+        const qreal points = qreal(layout::kTilePoints) * tile.size.width() / layout::kTile0.width();
+        QLabel* label = activity::makeWindowLabel(this, "lblLetter", points, true);
         label->setGeometry(twipsToPixels(QRect(tile.place, tile.size)));
-        platform::ui::setFontPoints(label, qreal(layout::kTilePoints) * tile.size.width() / layout::kTile0.width());
         label->show();
         label->raise();
         lblLetter_.push_back(label);
