@@ -20,23 +20,15 @@ const SubjectSetSource* findSet(const std::vector<SubjectSetSource>& sets, const
     return nullptr;
 }
 
-// {"English": "...", "Spanish": "..."}: one text for each interface language of the
-// subjects' editions, no more and no fewer.
+// {"English": "...", "Spanish": "..."}: a name for each interface language of the
+// subjects' editions, none empty.
 Texts readNames(const JsonFile& file, const QJsonObject& object, const QString& where, const SubjectSetSource& set)
 {
-    QStringList keys;
-    for (const Language language : set.interfaceLanguages()) keys << columnName(language);
-    const QString namePlace = place(where, "name");
-    if (!object.contains("name")) file.fail(namePlace, "is missing");
-    const QJsonObject names = file.object(object.value("name"), namePlace);
-    file.checkKeys(names, keys, namePlace);
-    Texts texts;
-    for (const QString& key : keys) {
-        const QString text = file.text(names, key, namePlace);
-        if (text.isEmpty()) file.fail(place(namePlace, key), "is empty");
-        texts[languageFromName(key)] = text;
-    }
-    return texts;
+    const std::vector<Language> languages = set.interfaceLanguages();
+    const Texts names = readLanguageTexts(file, object, "name", where, languages);
+    for (const Language language : languages)
+        if (names.at(language).isEmpty()) file.fail(place(place(where, "name"), columnName(language)), "is empty");
+    return names;
 }
 
 CustomStoreSource readCustomStore(const QString& path, const std::vector<SubjectSetSource>& subjectSets)

@@ -50,18 +50,13 @@ void checkRequiredText(const JsonFile& file, const QString& where, const QString
 
 Texts readTitles(const JsonFile& file, const std::vector<Language>& languages)
 {
-    if (!file.root().contains("title")) file.fail("title", "is missing");
-    const QJsonObject titles = file.object(file.root().value("title"), "title");
-    file.checkKeys(titles, keysOf(languages), "title");
-    Texts texts;
+    const Texts titles = readLanguageTexts(file, file.root(), "title", "", languages);
     for (const Language language : languages) {
-        const QString where = place("title", columnName(language));
-        const QString title = file.text(titles, columnName(language), "title");
-        if (!QRegularExpression("^\\p{L}+( \\p{L}+)*$").match(title).hasMatch())
-            file.fail(where, "must be words of letters separated by single blanks (it becomes the file name)");
-        texts[language] = title;
+        if (!QRegularExpression("^\\p{L}+( \\p{L}+)*$").match(titles.at(language)).hasMatch())
+            file.fail(place("title", columnName(language)),
+                      "must be words of letters separated by single blanks (it becomes the file name)");
     }
-    return texts;
+    return titles;
 }
 
 // ["translation"] or ["translation", "second translation"].
@@ -160,6 +155,18 @@ const Subject* SubjectSet::find(const QString& name) const
     for (const Subject& subject : subjects)
         if (subject.name == name) return &subject;
     return nullptr;
+}
+
+Texts readLanguageTexts(const JsonFile& file, const QJsonObject& object, const QString& key, const QString& where,
+                        const std::vector<Language>& languages)
+{
+    const QString at = place(where, key);
+    if (!object.contains(key)) file.fail(at, "is missing");
+    const QJsonObject byLanguage = file.object(object.value(key), at);
+    file.checkKeys(byLanguage, keysOf(languages), at);
+    Texts texts;
+    for (const Language language : languages) texts[language] = file.text(byLanguage, columnName(language), at);
+    return texts;
 }
 
 QString subjectFileName(const QString& title, const QString& extension)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaptionTable.h"
+#include "JsonFile.h"
 
 #include <QString>
 
@@ -75,6 +76,11 @@ struct SubjectSet {
 };
 
 constexpr int kMaxPhrasesPerSubject = 10;  // a study list holds ten phrases
+
+// {"English": "...", "Spanish": "..."} under `key` of object (itself at `where`):
+// one text for each of `languages`, no more and no fewer; the caller judges the texts.
+Texts readLanguageTexts(const JsonFile& file, const QJsonObject& object, const QString& key, const QString& where,
+                        const std::vector<Language>& languages);
 
 // The store file name of a title: its words in lower case joined by "_", "." and the extension.
 QString subjectFileName(const QString& title, const QString& extension);
