@@ -19,7 +19,7 @@ struct ActivityPhrase {
     QString text2;   // its translation
     QString text3;   // the second translation, often empty
     QString sound;   // full path of the activity's own copy of its sound (may not exist)
-    int number = 0;  // its position in the list as files and rows show it: 1 to mPhraseCount
+    int number = 0;  // its position in the list as files and rows show it: 1 to mPhraseCount()
 
     bool operator==(const ActivityPhrase&) const = default;
 };
@@ -32,22 +32,18 @@ public:
     QString mTargetLanguage;     // the language being learnt
     QString mUserName;           // the learner's display name, stored with scores
     QString mSubject;            // the subject's title, shown and stored with scores
-    int mPhraseCount = 0;        // 1 to 10 once loaded
     QString mUserStore;          // full path of Users.dat
     activityconfig::Captions mCaptions;  // mCaptions(k) is caption k
 
+    // How many phrases the list holds: 1 to 10 once loaded.
+    int mPhraseCount() const { return static_cast<int>(mPhrases.size()); }
     // The phrases in list order, counted from 0: phrases()[i].number is i + 1.
     std::span<const ActivityPhrase> phrases() const { return mPhrases; }
     // Phrase index of phrases(); an index outside the list throws std::out_of_range.
     const ActivityPhrase& phraseAt(int index) const { return mPhrases.at(static_cast<std::size_t>(index)); }
 
 protected:
-    // Replaces the phrases; mPhraseCount follows them.
-    void setPhrases(std::vector<ActivityPhrase> phrases)
-    {
-        mPhrases = std::move(phrases);
-        mPhraseCount = static_cast<int>(mPhrases.size());
-    }
+    void setPhrases(std::vector<ActivityPhrase> phrases) { mPhrases = std::move(phrases); }
 
 private:
     std::vector<ActivityPhrase> mPhrases;

@@ -146,7 +146,7 @@ void ActivityWindow::runInstructions()
 
 void ActivityWindow::deleteTempSounds() const
 {
-    if (copiesMade_) Delete_Temp_Sounds(environment_.tempFolder, environment_.pid, mPhraseCount);
+    if (copiesMade_) Delete_Temp_Sounds(environment_.tempFolder, environment_.pid, mPhraseCount());
 }
 
 void ActivityWindow::unloadActivity()

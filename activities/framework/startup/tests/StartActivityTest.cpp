@@ -122,7 +122,7 @@ TEST_F(StartActivity, RunsTheCommonSequenceAndHandsOverToTheGame)
     EXPECT_EQ(window.mUserName, "Ana Diaz");
     EXPECT_EQ(window.mSubject, "Colours");
     EXPECT_EQ(window.mUserStore, "/data/Users.dat");
-    EXPECT_EQ(window.mPhraseCount, 3);
+    EXPECT_EQ(window.mPhraseCount(), 3);
     EXPECT_EQ(window.mCaptions.count(), 20);
     EXPECT_EQ(window.phrases().size(), 3u) << "nothing before or after the phrases";
     EXPECT_EQ(window.phrases()[0], (activity::ActivityPhrase{"phrase 1, with a comma", "translation 1", "", copyPath(1), 1}));
