@@ -12,7 +12,7 @@
 #include "TemplateContent.h"
 #include "TextRules.h"
 #include "common/edition/Editions.h"
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
