@@ -51,6 +51,12 @@ function(dvl_add_activity program)
       message(FATAL_ERROR "dvl_add_activity(${program}): ${required} is missing")
     endif()
   endforeach()
+  # The window's positions and sizes are named in one rules header, rules/<X>Layout.h.
+  set(layout_headers ${arg_RULES})
+  list(FILTER layout_headers INCLUDE REGEX "Layout\\.h$")
+  if(NOT layout_headers)
+    message(FATAL_ERROR "dvl_add_activity(${program}): RULES holds no <X>Layout.h with the window's layout")
+  endif()
 
   set(here "${CMAKE_CURRENT_SOURCE_DIR}")
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${here}")

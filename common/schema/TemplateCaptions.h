@@ -131,7 +131,9 @@ enum Row : int {
 
 // True for the rows the program reads: each must hold a text, or a window would
 // show a blank where it belongs. The switch names every row above, so a row
-// added there without being added here breaks the build (-Wswitch).
+// added there without being added here stops every build, whatever its flags.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 constexpr bool isRead(Row row)
 {
     switch (row) {
@@ -249,5 +251,6 @@ constexpr bool isRead(Row row)
     }
     return false;  // a number between the named rows
 }
+#pragma GCC diagnostic pop
 
 }  // namespace caption

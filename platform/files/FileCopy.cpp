@@ -88,6 +88,14 @@ Fd temporarySibling(const QString& target, QByteArray& temporary, const QString&
     return Fd(fd);
 }
 
+// Makes the written bytes durable, then closes the file: called before the
+// rename, so a power cut never leaves an empty file under the new name.
+void syncAndClose(Fd& file, const QString& action)
+{
+    if (::fsync(file.get()) != 0) throw FileError::fromErrno(errno, action);
+    if (!file.reset()) throw FileError::fromErrno(errno, action);
+}
+
 // Copies every byte, then gives the copy the source's mode plus owner read and
 // write, and makes it durable before it gets its real name.
 void copyInto(int source, Fd& target, mode_t mode, const QString& action)
@@ -102,9 +110,8 @@ void copyInto(int source, Fd& target, mode_t mode, const QString& action)
         }
         writeAll(target, buffer, got, action);
     }
-    if (::fchmod(target.get(), mode | S_IRUSR | S_IWUSR) != 0 || ::fsync(target.get()) != 0)
-        throw FileError::fromErrno(errno, action);
-    if (!target.reset()) throw FileError::fromErrno(errno, action);
+    if (::fchmod(target.get(), mode | S_IRUSR | S_IWUSR) != 0) throw FileError::fromErrno(errno, action);
+    syncAndClose(target, action);
 }
 
 // Copies `from` into the new file `to`, which must not exist.
@@ -172,7 +179,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     Fd file = temporarySibling(path, temporary, action);
     try {
         writeAll(file, bytes.constData(), bytes.size(), action);
-        if (!file.reset()) throw FileError::fromErrno(errno, action);
+        syncAndClose(file, action);
         if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
             throw FileError::fromErrno(errno, action);
     } catch (const FileError&) {

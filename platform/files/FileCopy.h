@@ -13,8 +13,9 @@ enum class Overwrite { No, Yes };
 // existing target is never replaced (FileError Exists). Throws FileError.
 void copyFile(const QString& from, const QString& to, Overwrite overwrite = Overwrite::No);
 
-// Writes bytes to a new hidden file beside path and renames it over path, so a
-// reader never meets a half-written file. The new file is created exclusively
+// Writes bytes to a new hidden file beside path, syncs it to the disk and renames
+// it over path, so a reader never meets a half-written file and a power cut never
+// leaves an empty one under the name. The new file is created exclusively
 // (never through a planted link) and only its owner may read or write it.
 // Throws FileError, leaving no temporary file behind.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);

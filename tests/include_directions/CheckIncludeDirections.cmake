@@ -13,7 +13,9 @@ endif()
 # code (a tests/ or testkit/ folder) may also include the test support (tests/).
 # tools/ is reachable only from tools/ itself, so no program a learner runs
 # includes it. In the main program, app/ is the composition root: the only place
-# that puts the core, the users and the editor together.
+# that puts the core, the users and the editor together. Within activities/, a
+# program (activities/<group>/<program>/) includes no other program, and the
+# framework none at all.
 set(main_areas main/core/app main/core main/users main/editor)
 set(areas main/core/shared main/core/app main/core main/users main/editor platform common activities tools tests bench)
 set(allowed_platform platform)
@@ -41,21 +43,18 @@ function(area_of path result)
   set(${result} "" PARENT_SCOPE)
 endfunction()
 
-# Every source file outside the build folders.
-file(GLOB top_entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
-set(sources)
-foreach(entry IN LISTS top_entries)
-  if(entry MATCHES "^(build|scratch|\\.)" OR NOT IS_DIRECTORY "${SOURCE_DIR}/${entry}")
-    continue()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/SourceTree.cmake")
+dvl_source_files("${SOURCE_DIR}" sources)
+
+# The program folder activities/<group>/<program> a path lies in; "" for the
+# framework and everything outside the programs.
+function(activity_program_of path result)
+  if(path MATCHES "^activities/([^/]+)/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "framework")
+    set(${result} "activities/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}" PARENT_SCOPE)
+  else()
+    set(${result} "" PARENT_SCOPE)
   endif()
-  file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${entry}/*.h" "${SOURCE_DIR}/${entry}/*.hpp"
-       "${SOURCE_DIR}/${entry}/*.cpp" "${SOURCE_DIR}/${entry}/*.cc")
-  list(APPEND sources ${found})
-endforeach()
-list(SORT sources)
-if(NOT sources)
-  message(FATAL_ERROR "No source files found in ${SOURCE_DIR}")
-endif()
+endfunction()
 
 # Finds the file an include names: beside the including file, from the source
 # tree, or (for folders a target adds to the include path) the one file of the
@@ -100,7 +99,9 @@ foreach(source IN LISTS sources)
     continue()
   endif()
   set(may ${allowed_${from}})
-  if("/${source}" MATCHES "/(tests|testkit)/")
+  activity_program_of("${source}" from_program)
+  dvl_is_test_code("${source}" test_code)
+  if(test_code)
     list(APPEND may tests)
   endif()
   file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
@@ -115,9 +116,13 @@ foreach(source IN LISTS sources)
       list(APPEND problems "${source}: \"${name}\" names several files of the source tree")
     else()
       area_of("${target}" to)
+      activity_program_of("${target}" to_program)
       if(NOT to IN_LIST may)
         string(REPLACE ";" "/, " may_text "${may}")
         list(APPEND problems "${source} includes ${target}: ${from}/ may include only ${may_text}/")
+      elseif(from STREQUAL "activities" AND to_program AND NOT to_program STREQUAL from_program)
+        set(rule "an activity program includes only itself, the framework and the layers below")
+        list(APPEND problems "${source} includes ${target}: ${rule}, never another program")
       endif()
     endif()
   endforeach()

@@ -12,7 +12,7 @@
 #include "TemplateContent.h"
 #include "TextRules.h"
 #include "common/edition/Editions.h"
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -56,8 +56,8 @@ std::vector<SubjectSetSource> readSubjectSets(const QString& folder)
         SubjectSetSource set = readSubjectSet(dir.filePath(name));
         for (const SubjectSetSource& earlier : sets)
             if (earlier.language == set.language)
-                throw ContentError(set.editionSource, "holds the " + set.language + " subjects, as " +
-                                                          earlier.editionSource + " does");
+                throw ContentError(set.languageSource, "holds the " + set.language + " subjects, as " +
+                                                          earlier.languageSource + " does");
         sets.push_back(std::move(set));
     }
     return sets;
@@ -168,7 +168,7 @@ void writeSubjects(OutputFolder& out, const Content& content, const Recordings& 
     if (!content.subjects) return;
     const SubjectSet& set = *content.subjects;
     for (const Subject& subject : set.subjects)
-        out.make(content.subjectsFolder + "/" + subject.fileName, {set.editionSource, subject.source},
+        out.make(content.subjectsFolder + "/" + subject.fileName, {set.languageSource, subject.source},
                  [&](const QString& path) {
                      buildStore(path, [&](platform::Store& store) {
                          fillSubjectStore(store, set, subject, recordings.at(&subject));

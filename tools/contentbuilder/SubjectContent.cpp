@@ -16,13 +16,13 @@ namespace contentbuilder {
 
 namespace {
 
-const QString kEditionFile = QStringLiteral("edition.json");
+const QString kLanguageFile = QStringLiteral("language.json");
 
-// edition.json names the language the folder teaches; the edition table says which
+// language.json names the language the folder teaches; the edition table says which
 // editions teach it, with their subject extension and interface language.
 void readEditions(SubjectSetSource& set)
 {
-    const JsonFile file(set.editionSource);
+    const JsonFile file(set.languageSource);
     file.checkKeys(file.root(), {"language", "voice"}, "");
     set.language = file.text(file.root(), "language", "");
     set.voice = file.text(file.root(), "voice", "");
@@ -178,12 +178,12 @@ SubjectSetSource readSubjectSet(const QString& folder)
 {
     SubjectSetSource set;
     set.folderName = QFileInfo(folder).fileName();
-    set.editionSource = folder + "/" + kEditionFile;
+    set.languageSource = folder + "/" + kLanguageFile;
     readEditions(set);
 
     const QDir dir(folder);
     for (const QString& entry : dir.entryList({"*.json"}, QDir::Files, QDir::Name)) {
-        if (entry == kEditionFile) continue;
+        if (entry == kLanguageFile) continue;
         set.subjects.push_back(readSubject(dir.filePath(entry), set));
     }
     if (set.subjects.empty()) throw ContentError(folder, "holds no subject (one *.json file per subject)");
@@ -193,7 +193,7 @@ SubjectSetSource readSubjectSet(const QString& folder)
 
 SubjectSet subjectsOfEdition(const SubjectSetSource& set, const Edition& edition)
 {
-    SubjectSet shipped{set.folderName, edition.programCode, edition.extension, set.voice, set.editionSource, {}};
+    SubjectSet shipped{set.folderName, edition.programCode, edition.extension, set.voice, set.languageSource, {}};
     for (const SubjectSource& source : set.subjects) {
         Subject subject;
         subject.title = source.titles.at(edition.interfaceLanguage);

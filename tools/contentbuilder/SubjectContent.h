@@ -32,13 +32,13 @@ struct SubjectSource {
     std::vector<PhraseSource> phrases;  // phrase k has the key k in every edition
 };
 
-// A folder of content/subjects/: edition.json and one file per subject, each carrying
+// A folder of content/subjects/: language.json and one file per subject, each carrying
 // the texts of every edition that teaches the folder's language.
 struct SubjectSetSource {
-    QString folderName;     // "french"
-    QString language;       // the language being learnt, as the edition table names it
-    QString voice;          // its speech voice
-    QString editionSource;  // the edition.json it was read from
+    QString folderName;      // "french"
+    QString language;        // the language being learnt, as the edition table names it
+    QString voice;           // its speech voice
+    QString languageSource;  // the language.json it was read from
     std::vector<Edition> editions;        // in table order; the first one names the source files
     std::vector<SubjectSource> subjects;  // in file name order
 
@@ -69,7 +69,7 @@ struct SubjectSet {
     QString programCode;
     QString extension;
     QString voice;
-    QString editionSource;
+    QString languageSource;
     std::vector<Subject> subjects;
 
     const Subject* find(const QString& name) const;
@@ -85,7 +85,7 @@ Texts readLanguageTexts(const JsonFile& file, const QJsonObject& object, const Q
 // The store file name of a title: its words in lower case joined by "_", "." and the extension.
 QString subjectFileName(const QString& title, const QString& extension);
 
-// Reads content/subjects/<folder>/: edition.json and every other *.json as a subject.
+// Reads content/subjects/<folder>/: language.json and every other *.json as a subject.
 // The folder's editions are every edition of the table that teaches its language.
 // Refuses a subject that lacks a text of an edition, holds one no edition reads, or
 // gives two subjects of one edition the same store name.

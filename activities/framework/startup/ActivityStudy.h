@@ -19,7 +19,6 @@ struct ActivityPhrase {
     QString text2;   // its translation
     QString text3;   // the second translation, often empty
     QString sound;   // full path of the activity's own copy of its sound (may not exist)
-    int number = 0;  // its position in the list as files and rows show it: 1 to mPhraseCount()
 
     bool operator==(const ActivityPhrase&) const = default;
 };
@@ -36,8 +35,8 @@ public:
     activityconfig::Captions mCaptions;  // mCaptions(k) is caption k
 
     // How many phrases the list holds: 1 to 10 once loaded.
-    int mPhraseCount() const { return static_cast<int>(mPhrases.size()); }
-    // The phrases in list order, counted from 0: phrases()[i].number is i + 1.
+    int phraseCount() const { return static_cast<int>(mPhrases.size()); }
+    // The phrases in list order, counted from 0: phrases()[i] is the list's slot i + 1.
     std::span<const ActivityPhrase> phrases() const { return mPhrases; }
     // Phrase index of phrases(); an index outside the list throws std::out_of_range.
     const ActivityPhrase& phraseAt(int index) const { return mPhrases.at(static_cast<std::size_t>(index)); }

@@ -111,8 +111,7 @@ bool ActivityWindow::readStudyList(const QStringList& arguments)
     mUserStore = list.userStorePath;
     std::vector<ActivityPhrase> phrases;
     for (const studylist::StudyPhrase& phrase : list.phrases)
-        phrases.push_back(ActivityPhrase{phrase.phrase, phrase.translation, phrase.translation2, phrase.soundPath,
-                                         static_cast<int>(phrases.size()) + 1});
+        phrases.push_back(ActivityPhrase{phrase.phrase, phrase.translation, phrase.translation2, phrase.soundPath});
     setPhrases(std::move(phrases));
     copiesMade_ = true;
     return true;
@@ -146,7 +145,7 @@ void ActivityWindow::runInstructions()
 
 void ActivityWindow::deleteTempSounds() const
 {
-    if (copiesMade_) Delete_Temp_Sounds(environment_.tempFolder, environment_.pid, mPhraseCount());
+    if (copiesMade_) Delete_Temp_Sounds(environment_.tempFolder, environment_.pid, phraseCount());
 }
 
 void ActivityWindow::unloadActivity()

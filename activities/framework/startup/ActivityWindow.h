@@ -65,7 +65,7 @@ public:
     // titled with the failure and ends the program (false then).
     bool Load_Activity_Captions();
 
-    // Deletes this program's sound copies (by mPhraseCount()) and ends the program.
+    // Deletes this program's sound copies (by phraseCount()) and ends the program.
     void unloadActivity();
 
     // Stores the result, shows the kept results and unloads the activity:

@@ -5,7 +5,7 @@
 #include "common/studylist/StudyListFile.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 
 #include "TestEnvironment.h"
 

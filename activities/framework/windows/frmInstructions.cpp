@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 
 using platform::ui::twipsToPixels;
 using platform::ui::twipsToPixelsX;
@@ -103,7 +102,7 @@ void frmInstructions::keyPressEvent(QKeyEvent* event)
 void frmInstructions::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    QTimer::singleShot(0, this, &frmInstructions::shown);
+    QMetaObject::invokeMethod(this, &frmInstructions::shown, Qt::QueuedConnection);
 }
 
 void frmInstructions::closeEvent(QCloseEvent* event)

@@ -40,13 +40,13 @@ TEST(ShippedPhrases, EveryLetterIsOnItsEditionsKeyboard)
     for (const QString& folderName : folders) {
         const QDir folder(subjects.filePath(folderName));
         SCOPED_TRACE(folder.path().toStdString());
-        const QJsonObject editionFile = readObject(folder.filePath("edition.json"));
-        const auto language = findTargetLanguage(editionFile.value("language").toString());
-        ASSERT_TRUE(language) << "no edition teaches " << editionFile.value("language").toString().toStdString();
+        const QJsonObject languageFile = readObject(folder.filePath("language.json"));
+        const auto language = findTargetLanguage(languageFile.value("language").toString());
+        ASSERT_TRUE(language) << "no edition teaches " << languageFile.value("language").toString().toStdString();
         const QString keys = keyboardLetters(*language);
 
         for (const QString& name : folder.entryList({"*.json"}, QDir::Files)) {
-            if (name == QLatin1String("edition.json")) continue;
+            if (name == QLatin1String("language.json")) continue;
             for (const QJsonValue phrase : readObject(folder.filePath(name)).value("phrases").toArray()) {
                 const QString text = phrase.toObject().value("phrase").toString();
                 ++phrases;

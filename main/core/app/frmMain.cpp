@@ -1,7 +1,7 @@
 #include "main/core/app/frmMain.h"
 
 #include "common/edition/Editions.h"
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 #include "dvl_version.h"
 #include "main/core/shared/TileBackground.h"
 #include "main/core/startup/ErrorTrap.h"

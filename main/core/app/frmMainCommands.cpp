@@ -3,7 +3,7 @@
 // the window's pointer rules.
 #include "main/core/app/frmMain.h"
 
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 #include "main/core/launch/HandoffPlace.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/startup/ModMain.h"

@@ -1,6 +1,6 @@
 #include "main/core/launch/ActivityLauncher.h"
 
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 #include "common/studylist/HandoffFiles.h"
 #include "common/studylist/StudyListFile.h"
 #include "main/core/startup/ModMain.h"

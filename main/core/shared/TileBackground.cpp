@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -27,7 +26,9 @@ void reportAfterPaint(QWidget& form, std::function<void(QWidget*)> report)
     if (form.property(kReportedProperty).toBool()) return;
     form.setProperty(kReportedProperty, true);
     QPointer<QWidget> guard(&form);
-    QTimer::singleShot(0, [guard, report = std::move(report)] { report(guard.data()); });
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [guard, report = std::move(report)] { report(guard.data()); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace editor {
 
@@ -77,7 +76,7 @@ void CustomTreeWidget::commitData(QWidget* editor)
     const auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line) return;
     const QString typed = line->text();
-    QTimer::singleShot(0, this, [this, typed] { emit labelEdited(typed); });
+    QMetaObject::invokeMethod(this, [this, typed] { emit labelEdited(typed); }, Qt::QueuedConnection);
 }
 
 // Holding the key down deletes once.
@@ -126,7 +125,7 @@ void CustomTreeWidget::dropEvent(QDropEvent* event)
     if (!acceptInstalledNode(event)) return;
     // The drop is acted on once the drag has ended, so its messages can be modal.
     const QPoint position = event->position().toPoint();
-    QTimer::singleShot(0, this, [this, position] { emit dropped(position); });
+    QMetaObject::invokeMethod(this, [this, position] { emit dropped(position); }, Qt::QueuedConnection);
 }
 
 }  // namespace editor

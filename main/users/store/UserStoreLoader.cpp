@@ -1,6 +1,6 @@
 #include "main/users/store/UserStoreLoader.h"
 
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 #include "main/users/store/SetAside.h"
 #include "main/users/store/UserRows.h"
 #include "main/users/store/UserStoreLayout.h"

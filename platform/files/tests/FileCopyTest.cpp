@@ -4,12 +4,17 @@
 
 #include "FileTestHelpers.h"
 #include "NamedPipe.h"
+#include "SyncRecorder.h"
 #include "OtherUser.h"
 #include "TestEnvironment.h"
 
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -94,6 +99,30 @@ TEST(CopyFile, ANamedPipeSourceIsRefusedWithoutWaitingForAWriter)
     EXPECT_FALSE(pipe.hangs([&] { e = thrownBy([&] { copyFile(pipe.path(), folder + "Users.dat"); }); }));
     EXPECT_EQ(e.kind(), FileErrorKind::Other) << e.what();
     EXPECT_EQ(entries(folder), QStringList({"Dravolin.tpl"}));
+}
+
+// A power cut after the rename must not leave an empty file under the target's
+// name: every byte is synced while the file still has its hidden temporary name.
+TEST(AtomicWrites, TheWholeFileIsSyncedBeforeItGetsItsName)
+{
+    const QString folder = testsupport::makeFolder("files");
+    const QByteArray bytes(100000, 'w');
+    const QString source = testsupport::writeFile(folder + "source.wav", bytes);
+    const std::pair<const char*, std::function<void(const QString&)>> writers[] = {
+        {"writeFileAtomically", [&](const QString& target) { writeFileAtomically(target, bytes); }},
+        {"copyFile", [&](const QString& target) { copyFile(source, target, Overwrite::Yes); }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        const QString target = testsupport::writeFile(folder + "~dvl42.txt", "old");
+        takeSyncedFiles();
+        write(target);
+        EXPECT_EQ(testsupport::readFile(target), bytes);
+        const std::vector<SyncedFile> synced = takeSyncedFiles();
+        ASSERT_EQ(synced.size(), 1u);
+        EXPECT_TRUE(QFileInfo(synced[0].path).fileName().startsWith(".~dvl42.txt.")) << synced[0].path.toStdString();
+        EXPECT_EQ(synced[0].size, bytes.size());
+    }
 }
 
 TEST(CopyFolder, CopiesEverythingOwnerWritableThroughATemporarySibling)

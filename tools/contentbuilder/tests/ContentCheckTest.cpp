@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"SpanishTextsWithoutASpanishEdition",
                       [](const ContentFixture& f) {
                           // Spanish is taught to English speakers only.
-                          replaceIn(f.content + "subjects/test/edition.json", "French", "Spanish");
+                          replaceIn(f.content + "subjects/test/language.json", "French", "Spanish");
                       },
                       "small_talk.json", "title: unknown key \"Spanish\""},
         BrokenContent{"ThreeTranslations",
@@ -131,14 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "small_talk.json", "makes the store charla.fra of dvlfra, as another subject does"},
         BrokenContent{"LanguageShippedByTwoFolders",
                       [](const ContentFixture& f) {
-                          for (const char* file : {"edition.json", "tiny_words.json"})
+                          for (const char* file : {"language.json", "tiny_words.json"})
                               testsupport::writeFile(f.content + "subjects/zz/" + file,
                                                      testsupport::readFile(f.content + "subjects/test/" + file));
                       },
-                      "zz/edition.json", "holds the French subjects, as"},
+                      "zz/language.json", "holds the French subjects, as"},
         BrokenContent{"LanguageNoEditionTeaches",
-                      [](const ContentFixture& f) { replaceIn(f.content + "subjects/test/edition.json", "French", "Latin"); },
-                      "edition.json", "language: \"Latin\" is taught by no edition"},
+                      [](const ContentFixture& f) { replaceIn(f.content + "subjects/test/language.json", "French", "Latin"); },
+                      "language.json", "language: \"Latin\" is taught by no edition"},
         BrokenContent{"UnknownProgramCode", [](const ContentFixture&) {}, "", "not \"dvlxyz\"", "dvlxyz"},
         BrokenContent{"TwoCustomStoresOfOneSpanishName",
                       [](const ContentFixture& f) {

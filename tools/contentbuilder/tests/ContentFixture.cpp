@@ -45,7 +45,7 @@ ContentFixture::ContentFixture(const QString& under)
     for (const char* file : {"template/captions.json", "template/messages.json", "template/tips.json",
                              "template/menu.json", "offline/English.htm", "offline/Spanish.htm"})
         copySource(file, content);
-    testsupport::writeFile(content + "subjects/test/edition.json", json({{"language", "French"}, {"voice", "fr"}}));
+    testsupport::writeFile(content + "subjects/test/language.json", json({{"language", "French"}, {"voice", "fr"}}));
     writeSubject("tiny_words", {{"oui", "yes", "", "sí"}, {"non", "no", "not at all", "no", "en absoluto"}},
                  "Palabras breves");
     writeSubject("small_talk", {{"Ça va ?", "How are you?", "", "¿Qué tal?", "¿Cómo está usted?"}}, "Charla");

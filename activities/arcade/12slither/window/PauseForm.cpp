@@ -1,6 +1,8 @@
 #include "activities/arcade/12slither/window/PauseForm.h"
 
+#include "activities/arcade/12slither/rules/SnakeLayout.h"
 #include "platform/ui/PlainLabel.h"
+#include "platform/ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,7 +16,7 @@ PauseForm::PauseForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("PauseForm"));
     Label2_->setWordWrap(true);
-    setFixedSize(340, 150);
+    setFixedSize(platform::ui::twipsToPixels(layout::kPauseSize));
     layOut();
 }
 
@@ -52,8 +54,13 @@ void PauseForm::paintEvent(QPaintEvent* event)
 
 void PauseForm::layOut()
 {
-    Label1_->setGeometry(10, 18, width() - 20, 60);
-    Label2_->setGeometry(10, 82, width() - 20, 50);
+    using platform::ui::twipsToPixelsX;
+    using platform::ui::twipsToPixelsY;
+    const int margin = twipsToPixelsX(layout::kPauseMargin);
+    Label1_->setGeometry(margin, twipsToPixelsY(layout::kPauseHeadingTop), width() - 2 * margin,
+                         twipsToPixelsY(layout::kPauseHeadingHeight));
+    Label2_->setGeometry(margin, twipsToPixelsY(layout::kPauseLineTop), width() - 2 * margin,
+                         twipsToPixelsY(layout::kPauseLineHeight));
 }
 
 }  // namespace slither

@@ -1,5 +1,6 @@
 #include "activities/arcade/12slither/window/frmSnake.h"
 
+#include "activities/arcade/12slither/rules/SnakeLayout.h"
 #include "activities/arcade/12slither/window/SlitherResources.h"
 #include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/frmInstructions.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/TextCase.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TranslatedName.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/Wait.h"
 
 #include <QComboBox>
@@ -24,8 +26,6 @@ namespace {
 // A life mark's name for screen readers, in the interface language.
 QString lifeName(int index) { return QCoreApplication::translate("Snake", "life %1").arg(index); }
 
-constexpr int kSide = 12;
-constexpr int kBoardTop = 152;
 const QColor kLifeColour(255, 255, 0);
 const QColor kLostLifeColour(255, 0, 0);
 
@@ -84,19 +84,25 @@ frmSnake::~frmSnake() = default;
 
 void frmSnake::createControls()
 {
-    const int width = picBoard_->width() + 2 * kSide;
-    setFixedSize(width, kBoardTop + picBoard_->height() + kSide);
-    picBoard_->move(kSide, kBoardTop);
+    using platform::ui::twipsToPixels;
+    using platform::ui::twipsToPixelsX;
+    using platform::ui::twipsToPixelsY;
+    const int side = twipsToPixelsX(layout::kSide);
+    const int boardTop = twipsToPixelsY(layout::kBoardTop);
+    const int width = picBoard_->width() + 2 * side;
+    setFixedSize(width, boardTop + picBoard_->height() + twipsToPixelsY(layout::kSide));
+    picBoard_->move(side, boardTop);
 
     Image1_->setObjectName(QStringLiteral("Image1"));
-    Image1_->setGeometry(kSide, 6, 108, 72);
+    Image1_->setGeometry(twipsToPixels(layout::kPicture));
     Image1_->setPixmap(snakePicture(Image1_->size()));
 
     // Three title labels, each a little off the next, make a shadowed title.
     const QColor titleColours[3] = {QColor(0x0d, 0x3b, 0x12), QColor(0x2e, 0x7d, 0x32), QColor(0xff, 0xeb, 0x3b)};
     for (int i = 0; i < 3; ++i) {
         QLabel* title = platform::ui::makePlainLabel(this, QStringLiteral("lblTitle_%1").arg(i), 30, true);
-        title->setGeometry(136 + 2 * (2 - i), 12 + 2 * (2 - i), 320, 52);
+        const int shadow = layout::kTitleShadowStep * (2 - i);
+        title->setGeometry(twipsToPixels(layout::kTitle.translated(shadow, shadow)));
         setColours(title, Qt::black, titleColours[i]);
         lblTitle_.at(static_cast<std::size_t>(i)) = title;
     }
@@ -105,7 +111,9 @@ void frmSnake::createControls()
         auto* mark = new QFrame(this);
         mark->setObjectName(QStringLiteral("lnLife_%1").arg(i));
         mark->setAutoFillBackground(true);
-        mark->setGeometry(width - kSide - (kLives - i + 1) * 18, 12, 7, 30);
+        const int fromRight = side + twipsToPixelsX((kLives - i + 1) * layout::kLifeMarkStep);
+        mark->setGeometry(QRect(QPoint(width - fromRight, twipsToPixelsY(layout::kLifeMarkTop)),
+                                twipsToPixels(layout::kLifeMarkSize)));
         lnLife_.at(static_cast<std::size_t>(i)) = mark;
         setLifeMark(i, false);
     }
@@ -117,15 +125,19 @@ void frmSnake::createControls()
             if (!mark->accessibleName().isEmpty()) mark->setAccessibleName(lifeName(i));
         }
     });
-    lblScore_->setGeometry(width - kSide - 240, 46, 240, 34);
+    const int scoreWidth = twipsToPixelsX(layout::kScoreWidth);
+    lblScore_->setGeometry(width - side - scoreWidth, twipsToPixelsY(layout::kScoreTop), scoreWidth,
+                           twipsToPixelsY(layout::kScoreHeight));
     setColours(lblScore_, Qt::black, Qt::white);
     lblScore_->setText(QStringLiteral("0"));
 
-    lblTranslation_->setGeometry(kSide, 84, picBoard_->width(), 28);
+    lblTranslation_->setGeometry(side, twipsToPixelsY(layout::kTranslationTop), picBoard_->width(),
+                                 twipsToPixelsY(layout::kTranslationHeight));
     setColours(lblTranslation_, Qt::black, QColor(0x80, 0xd8, 0xff));
 
     txtPhrase_->setObjectName(QStringLiteral("txtPhrase"));
-    txtPhrase_->setGeometry(kSide, 114, picBoard_->width(), 32);
+    txtPhrase_->setGeometry(side, twipsToPixelsY(layout::kPhraseTop), picBoard_->width(),
+                            twipsToPixelsY(layout::kPhraseHeight));
     txtPhrase_->setReadOnly(true);
     txtPhrase_->setFocusPolicy(Qt::NoFocus);
     txtPhrase_->setAlignment(Qt::AlignCenter);
@@ -189,9 +201,9 @@ void frmSnake::prepareInstructions(frmInstructions& instructions)
     lblLevel->setBuddy(cboLevel_);
     // The level row stands just above the PLAY button.
     const QRect button = instructions.imgButton()->geometry();
-    const int rowTop = button.top() - 46;
-    lblLevel->setGeometry(button.center().x() - 190, rowTop, 140, 30);
-    cboLevel_->setGeometry(button.center().x() - 40, rowTop, 200, 30);
+    const QPoint rowAt(button.center().x(), button.top() - platform::ui::twipsToPixelsY(layout::kLevelRowAbove));
+    lblLevel->setGeometry(platform::ui::twipsToPixels(layout::kLevelLabel).translated(rowAt));
+    cboLevel_->setGeometry(platform::ui::twipsToPixels(layout::kLevelList).translated(rowAt));
     connect(cboLevel_, &QComboBox::currentIndexChanged, this, [this](int index) { Set_Speed(index + 1); });
     // Level 3 is chosen before the window shows; the list's change applies it.
     cboLevel_->setCurrentIndex(kDefaultLevel - 1);

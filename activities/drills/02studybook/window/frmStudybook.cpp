@@ -137,7 +137,7 @@ void frmStudybook::afterStudyList()
         translations.push_back(phrase.text2);
     game_ = std::make_unique<StudybookGame>(std::move(translations), random_, timeOfDayNow);
     // The window's height follows the list; the framework centres it once sized.
-    setFixedSize(twipsToPixels(QSize(layout::kFormWidth, layout::formHeight(mPhraseCount()))));
+    setFixedSize(twipsToPixels(QSize(layout::kFormWidth, layout::formHeight(phraseCount()))));
     // The clock counts from here, the instruction window's time included.
     game_->startClock();
     timTimer_->setEnabled(true);
@@ -153,7 +153,7 @@ void frmStudybook::setUpActivity()
     for (int position = 0; position < game_->phraseCount(); ++position)
         translations << game_->translation(position);
     choicePoints_ = activity::fitPhraseLabel(lblPhrase_[0], layout::kChoicePoints, translations);
-    for (int index = 1; index < mPhraseCount(); ++index) {
+    for (int index = 1; index < phraseCount(); ++index) {
         ClickLabel* label = lblPhrase_.load(index);
         label->move(label->x(), twipsToPixels(QPoint(0, layout::choiceTop(index))).y());
         connectChoice(index);

@@ -146,7 +146,7 @@ PictureButton* frmTwinpick::imgCard(int index) const
 
 void frmTwinpick::afterStudyList()
 {
-    game_ = std::make_unique<TwinpickGame>(mPhraseCount(), random_, timeOfDayNow);
+    game_ = std::make_unique<TwinpickGame>(phraseCount(), random_, timeOfDayNow);
 }
 
 void frmTwinpick::setUpActivity()

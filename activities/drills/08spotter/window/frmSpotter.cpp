@@ -92,7 +92,7 @@ void frmSpotter::createControls()
     setFixedSize(twipsToPixels(QSize(kFormWidth, kFormHeight)));
 }
 
-void frmSpotter::afterStudyList() { game_ = std::make_unique<SpotterGame>(mPhraseCount(), random_); }
+void frmSpotter::afterStudyList() { game_ = std::make_unique<SpotterGame>(phraseCount(), random_); }
 
 void frmSpotter::setUpActivity()
 {
@@ -100,8 +100,8 @@ void frmSpotter::setUpActivity()
     lblCaption_[1]->setText(mCaptions(row::kRightHeading));
     lblCaption_[0]->setText(mCaptions(row::kPercentHeading));
     btnHearAgain_->setText(mCaptions(row::kHearAgain));
-    const std::vector<QPoint> places = layout::arrayPlaces(layout::kFrame.topLeft(), mPhraseCount());
-    for (int index = 1; index < mPhraseCount(); ++index) {
+    const std::vector<QPoint> places = layout::arrayPlaces(layout::kFrame.topLeft(), phraseCount());
+    for (int index = 1; index < phraseCount(); ++index) {
         SpotterCard* card = lblPhrase_.load(index);
         card->move(twipsToPixels(places[static_cast<std::size_t>(index)]));
         connect(card, &SpotterCard::clicked, this, [this, index] { lblPhrase_Click(index); });

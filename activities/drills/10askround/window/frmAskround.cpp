@@ -141,7 +141,7 @@ frmAskround::~frmAskround() = default;
 void frmAskround::afterStudyList()
 {
     // The window is centred right after this, so it takes its height from the list now.
-    setFixedSize(twipsToPixels(QSize(layout::kFormWidth, layout::formHeight(mPhraseCount()))));
+    setFixedSize(twipsToPixels(QSize(layout::kFormWidth, layout::formHeight(phraseCount()))));
 }
 
 void frmAskround::setUpActivity()

@@ -122,11 +122,11 @@ TEST_F(StartActivity, RunsTheCommonSequenceAndHandsOverToTheGame)
     EXPECT_EQ(window.mUserName, "Ana Diaz");
     EXPECT_EQ(window.mSubject, "Colours");
     EXPECT_EQ(window.mUserStore, "/data/Users.dat");
-    EXPECT_EQ(window.mPhraseCount(), 3);
+    EXPECT_EQ(window.phraseCount(), 3);
     EXPECT_EQ(window.mCaptions.count(), 20);
     EXPECT_EQ(window.phrases().size(), 3u) << "nothing before or after the phrases";
-    EXPECT_EQ(window.phrases()[0], (activity::ActivityPhrase{"phrase 1, with a comma", "translation 1", "", copyPath(1), 1}));
-    EXPECT_EQ(window.phrases()[2].number, 3);
+    EXPECT_EQ(window.phrases()[0], (activity::ActivityPhrase{"phrase 1, with a comma", "translation 1", "", copyPath(1)}));
+    EXPECT_EQ(window.phrases()[2], (activity::ActivityPhrase{"phrase 3, with a comma", "translation 3", "", copyPath(3)}));
     EXPECT_EQ(testsupport::readFile(copyPath(1)), activitytest::tinyWav(1));
     // A phrase whose sound is missing is still studied; its copy simply does not exist.
     EXPECT_EQ(window.phrases()[1].sound, copyPath(2));

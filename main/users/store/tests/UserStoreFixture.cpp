@@ -1,7 +1,7 @@
 #include "UserStoreFixture.h"
 
 #include "TestEnvironment.h"
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 #include "platform/files/FileCopy.h"
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"

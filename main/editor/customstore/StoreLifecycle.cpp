@@ -1,7 +1,7 @@
-// The store files themselves: naming, listing, creating, renaming, deleting.
+// The custom stores as files: named, listed, made, renamed and deleted.
 #include "main/editor/customstore/CustomStoreLibrary.h"
 
-#include "common/schema/StoreFiles.h"
+#include "common/schema/StoreFileNames.h"
 #include "main/core/subjects/SubjectFiles.h"
 #include "main/editor/customstore/StoreNames.h"
 #include "platform/files/FileCopy.h"
