@@ -171,6 +171,26 @@ Vuelva a instalar el programa.</translation>
         <source>Interface text %1 is missing: %2</source>
         <translation>Falta el texto de la interfaz %1: %2</translation>
     </message>
+    <message>
+        <source>The list of users is in use by another program (an activity saving a result), so nothing was deleted. Please close the activity and try again.</source>
+        <translation>Otro programa está usando la lista de usuarios (una actividad que guarda un resultado), así que no se ha borrado nada. Cierre la actividad y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The user %1 is no longer in the user store &quot;%2&quot;</source>
+        <translation>El usuario %1 ya no está en la lista de usuarios &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The user store &quot;%1&quot; is read-only</source>
+        <translation>La lista de usuarios &quot;%1&quot; es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The subject store %1 names no edition.</source>
+        <translation>El archivo del tema %1 no indica ninguna edición.</translation>
+    </message>
+    <message>
+        <source>%1 has no table of custom subjects.</source>
+        <translation>%1 no tiene tabla de temas personalizados.</translation>
+    </message>
 </context>
 <context>
     <name>MsgYesNo</name>
