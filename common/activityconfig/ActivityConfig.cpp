@@ -23,8 +23,8 @@ platform::Store openStore(const QString& storePath)
     try {
         return platform::Store::open(storePath, platform::OpenMode::ReadOnly);
     } catch (const platform::StoreException& error) {
-        throw ConfigError(QCoreApplication::translate("Activity", "The configuration store %1 cannot be read (%2)")
-                              .arg(storePath, platform::storeErrorName(error.code())));
+        // The store layer's message names the file and what is wrong with it.
+        throw ConfigError(error.text());
     }
 }
 
@@ -53,12 +53,13 @@ Captions readCaptions(const QString& storePath, const QString& interfaceLanguage
     const platform::Store store = openStore(storePath);
     const auto rows = queryStore(store, QStringLiteral("SELECT %1 FROM tblCaptions ORDER BY rowid").arg(column));
     if (rows.empty()) {
-        throw ConfigError(QStringLiteral("The configuration store %1 holds no captions").arg(storePath));
+        throw ConfigError(QCoreApplication::translate("Activity", "The configuration store %1 holds no captions").arg(storePath));
     }
     // A row the program reads must be there: a missing one would show as a blank button.
     if (rows.size() < static_cast<std::size_t>(lastRow)) {
-        const QString held = rows.size() == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows.size());
-        throw ConfigError(QStringLiteral("Caption row %1 of %2 is missing: the store holds %3")
+        const QString held = rows.size() == 1 ? QCoreApplication::translate("Activity", "1 row")
+                                              : QCoreApplication::translate("Activity", "%1 rows").arg(rows.size());
+        throw ConfigError(QCoreApplication::translate("Activity", "Caption row %1 of %2 is missing: the store holds %3")
                               .arg(rows.size() + 1)
                               .arg(storePath, held));
     }
@@ -67,9 +68,9 @@ Captions readCaptions(const QString& storePath, const QString& interfaceLanguage
     for (const auto& row : rows) {
         const platform::Value& cell = row.at(0);
         if (cell.isNull()) {
-            throw ConfigError(QStringLiteral("Caption row %1 of %2 has no %3 text")
+            throw ConfigError(QCoreApplication::translate("Activity", "Caption row %1 of %2 has no text")
                                   .arg(texts.size() + 1)
-                                  .arg(storePath, interfaceLanguage));
+                                  .arg(storePath));
         }
         texts.append(cell.toText());
     }

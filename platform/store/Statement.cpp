@@ -84,7 +84,7 @@ void Statement::fail(int resultCode) const
 {
     QString action = QCoreApplication::translate("Store", "Statement failed on store");
     if (!sql_.isEmpty()) action = QCoreApplication::translate("Store", "\"%1\" failed on store").arg(sql_.simplified());
-    throwStoreError(db_, resultCode, action, path_);
+    throwStoreError(db_, resultCode, action, path_, sql_);
 }
 
 void Statement::bind(const Params& params)

@@ -4,12 +4,28 @@
 <context>
     <name>Activity</name>
     <message>
-        <source>The configuration store %1 cannot be read (%2)</source>
-        <translation>No se puede leer el archivo de configuración %1 (%2)</translation>
-    </message>
-    <message>
         <source>The configuration store %1 cannot be read: %2</source>
         <translation>No se puede leer el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>The configuration store %1 holds no captions</source>
+        <translation>El archivo de configuración %1 no tiene textos</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>Caption row %1 of %2 is missing: the store holds %3</source>
+        <translation>Falta la fila de texto %1 de %2: el archivo tiene %3</translation>
+    </message>
+    <message>
+        <source>Caption row %1 of %2 has no text</source>
+        <translation>La fila de texto %1 de %2 no tiene texto</translation>
     </message>
 </context>
 <context>
@@ -121,6 +137,60 @@
         <source>The template &quot;%1&quot; cannot serve as a user store: %2</source>
         <translation>La plantilla &quot;%1&quot; no sirve como lista de usuarios: %2</translation>
     </message>
+    <message>
+        <source>Lessondesk cannot start: its interface texts cannot be read from
+%1
+
+%2
+
+Please install the program again.</source>
+        <translation>Lessondesk no puede iniciarse: no se pueden leer sus textos de la interfaz en
+%1
+
+%2
+
+Vuelva a instalar el programa.</translation>
+    </message>
+    <message>
+        <source>The table of interface texts is empty.</source>
+        <translation>La tabla de textos de la interfaz está vacía.</translation>
+    </message>
+    <message>
+        <source>the table holds 1 row.</source>
+        <translation>la tabla tiene 1 fila.</translation>
+    </message>
+    <message>
+        <source>the table holds %1 rows.</source>
+        <translation>la tabla tiene %1 filas.</translation>
+    </message>
+    <message>
+        <source>its row holds no text.</source>
+        <translation>su fila no tiene texto.</translation>
+    </message>
+    <message>
+        <source>Interface text %1 is missing: %2</source>
+        <translation>Falta el texto de la interfaz %1: %2</translation>
+    </message>
+    <message>
+        <source>The list of users is in use by another program (an activity saving a result), so nothing was deleted. Please close the activity and try again.</source>
+        <translation>Otro programa está usando la lista de usuarios (una actividad que guarda un resultado), así que no se ha borrado nada. Cierre la actividad y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The user %1 is no longer in the user store &quot;%2&quot;</source>
+        <translation>El usuario %1 ya no está en la lista de usuarios &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The user store &quot;%1&quot; is read-only</source>
+        <translation>La lista de usuarios &quot;%1&quot; es de solo lectura</translation>
+    </message>
+    <message>
+        <source>The subject store %1 names no edition.</source>
+        <translation>El archivo del tema %1 no indica ninguna edición.</translation>
+    </message>
+    <message>
+        <source>%1 has no table of custom subjects.</source>
+        <translation>%1 no tiene tabla de temas personalizados.</translation>
+    </message>
 </context>
 <context>
     <name>MsgYesNo</name>
@@ -224,20 +294,36 @@
         <translation>Falló un guion en el archivo de datos</translation>
     </message>
     <message>
-        <source> (another program is using the store; try again in a moment)</source>
-        <translation> (otro programa está usando el archivo; vuelva a intentarlo dentro de un momento)</translation>
+        <source>Cannot use store</source>
+        <translation>No se puede usar el archivo de datos</translation>
     </message>
     <message>
-        <source> (the file or its folder cannot be written)</source>
-        <translation> (no se puede escribir en el archivo o en su carpeta)</translation>
+        <source>the file is not a store of this program</source>
+        <translation>el archivo no es un archivo de datos de este programa</translation>
     </message>
     <message>
-        <source> (the file is not a readable store)</source>
-        <translation> (el archivo no es un archivo de datos legible)</translation>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
     </message>
     <message>
-        <source> (the disk could not be read or written)</source>
-        <translation> (no se pudo leer o escribir en el disco)</translation>
+        <source>the file cannot be reached; check that it is there and that you may read it</source>
+        <translation>no se puede acceder al archivo; compruebe que está en su sitio y que tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>no se puede escribir en el archivo ni en su carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer o escribir en el disco</translation>
+    </message>
+    <message>
+        <source>another program is using the file; try again in a moment</source>
+        <translation>otro programa está usando el archivo; vuelva a intentarlo dentro de un momento</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -59,6 +60,7 @@ frmScores::frmScores(platform::RandomSource random01, bool centre)
     ListView1_->setObjectName(QStringLiteral("ListView1"));
     ListView1_->setColumnCount(static_cast<int>(kColumnTwips.size()));
     ListView1_->setHeaderHidden(true);
+    ListView1_->header()->setStretchLastSection(false);  // the name column takes what is left
     ListView1_->setRootIsDecorated(false);
     ListView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1_->setFocusPolicy(Qt::NoFocus);
@@ -109,22 +111,27 @@ void frmScores::setItems(const std::vector<activity::ScoreListItem>& items)
     }
 }
 
-// Score, date and time widen to show their whole text (a long date format or a
-// large number); the name column gives up what they take, down to a minimum.
+// Position, score, date and time take the width their texts need; the name,
+// the one text of any length, takes what they leave, down to a minimum.
 void frmScores::fitColumns()
 {
     constexpr int kNameColumn = 1;
     constexpr int kMinimumNameTwips = 1000;
-    int others = 0;
+    // The list's font comes from its style sheet, and the window may not be
+    // shown yet: its viewport is measured from the list's own size.
+    ListView1_->ensurePolished();
+    const QSize viewport = ListView1_->maximumViewportSize();
+    int available = viewport.width();
+    const int rows = ListView1_->topLevelItemCount();
+    if (rows > 0 && rows * ListView1_->sizeHintForRow(0) > viewport.height())
+        available -= ListView1_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < ListView1_->columnCount(); ++column) {
         if (column == kNameColumn) continue;
-        const int designed = twipsToPixelsX(kColumnTwips[static_cast<std::size_t>(column)]);
         ListView1_->resizeColumnToContents(column);
-        const int width = std::max(designed, ListView1_->columnWidth(column) + twipsToPixelsX(120));
+        const int width = ListView1_->columnWidth(column) + twipsToPixelsX(120);
         ListView1_->setColumnWidth(column, width);
-        others += width;
+        available -= width;
     }
-    const int available = ListView1_->viewport()->width() - others;
     ListView1_->setColumnWidth(kNameColumn, std::max(twipsToPixelsX(kMinimumNameTwips), available));
 }
 

@@ -154,7 +154,7 @@ TEST(ActivityConfig, AStoreThatIsNoRegularFileIsRefusedAtOnce)
                     refusal = error.text();
                 }
             }));
-            EXPECT_EQ(refusal, "The configuration store " + path + " cannot be read (cannot open)");
+            EXPECT_TRUE(refusal.startsWith("Cannot open store \"" + path + "\": ")) << refusal.toStdString();
         }
     }
 }

@@ -62,3 +62,34 @@ TEST(ShippedPhrases, EveryLetterIsOnItsEditionsKeyboard)
     }
     EXPECT_GT(phrases, 0);
 }
+
+// The Spanish translations read as a learner in Spain reads them: a word that
+// means something else there ("las medias" are tights, "el techo" a ceiling)
+// comes second if at all, and no regional or wrong word stands alone.
+TEST(ShippedPhrases, SpanishTranslationsReadAsInSpain)
+{
+    struct Case {
+        const char* file;
+        const char* phrase;
+        QStringList spanish;
+    };
+    const Case cases[] = {
+        {"at_the_restaurant.json", "le plat du jour", {"el plato del día"}},
+        {"clothes.json", "les chaussettes", {"los calcetines", "las medias"}},
+        {"the_house.json", "le toit", {"el tejado", "el techo"}},
+        {"greetings.json", "Salut", {"Hola", "Hasta luego"}},
+    };
+    const QDir french(QStringLiteral(DVL_CONTENT_DIR "/subjects/french"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        QStringList found;
+        int matches = 0;
+        for (const QJsonValue phrase : readObject(french.filePath(c.file)).value("phrases").toArray()) {
+            if (phrase.toObject().value("phrase").toString() != QLatin1String(c.phrase)) continue;
+            ++matches;
+            for (const QJsonValue text : phrase.toObject().value("Spanish").toArray()) found << text.toString();
+        }
+        EXPECT_EQ(matches, 1);
+        EXPECT_EQ(found, c.spanish);
+    }
+}

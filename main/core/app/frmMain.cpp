@@ -25,6 +25,7 @@
 #include "platform/ui/Wait.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -110,7 +111,7 @@ void frmMain::Apply_Edition()
 bool frmMain::Get_Captions()
 {
     // Without its texts the program has no words to show, so it says so plainly
-    // in English and ends.
+    // in the suite's own words, in the interface language the edition names, and ends.
     const QString path = templatePath();
     try {
         startup::CaptionTable captions = startup::Get_Captions(path, modMain.gInterfaceLanguage);
@@ -119,8 +120,8 @@ bool frmMain::Get_Captions()
         return true;
     } catch (const std::exception& error) {
         platform::ui::showMessage(
-            QString("Lessondesk cannot start: its interface texts cannot be read from\n%1\n\n%2\n\n"
-                    "Please install the program again.")
+            QCoreApplication::translate("Lessondesk", "Lessondesk cannot start: its interface texts cannot be read from\n%1\n\n%2\n\n"
+                                                      "Please install the program again.")
                 .arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())),
             platform::ui::MessageIcon::Critical, platform::ui::MessageButtons::Ok,
             QStringLiteral("Lessondesk"));

@@ -3,6 +3,8 @@
 #include "platform/store/Store.h"
 #include "common/schema/Schema.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace startup {
@@ -32,18 +34,23 @@ CaptionTable Get_Captions(const QString& templatePath, const QString& interfaceL
 
 void checkRowsRead(const CaptionTable& table)
 {
-    if (table.isEmpty()) throw std::runtime_error("The table of interface texts is empty.");
+    if (table.isEmpty())
+        throw std::runtime_error(QCoreApplication::translate("Lessondesk", "The table of interface texts is empty.").toStdString());
     // A row the program reads must hold a text: a missing one would show as a blank button.
     for (int row = 1; row <= caption::LastRow; ++row) {
         if (!caption::isRead(static_cast<caption::Row>(row))) continue;
         QString problem;
         if (row > table.rowCount())
-            problem = table.rowCount() == 1 ? QStringLiteral("the table holds 1 row.")
-                                            : QStringLiteral("the table holds %1 rows.").arg(table.rowCount());
+            problem = table.rowCount() == 1
+                          ? QCoreApplication::translate("Lessondesk", "the table holds 1 row.")
+                          : QCoreApplication::translate("Lessondesk", "the table holds %1 rows.").arg(table.rowCount());
         else if (table[static_cast<caption::Row>(row)].trimmed().isEmpty())
-            problem = QStringLiteral("its row holds no text.");
+            problem = QCoreApplication::translate("Lessondesk", "its row holds no text.");
         if (!problem.isEmpty())
-            throw std::runtime_error(QStringLiteral("Interface text %1 is missing: %2").arg(row).arg(problem).toStdString());
+            throw std::runtime_error(QCoreApplication::translate("Lessondesk", "Interface text %1 is missing: %2")
+                                         .arg(row)
+                                         .arg(problem)
+                                         .toStdString());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/store/Store.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -96,7 +97,7 @@ QString readProgramCode(const QString& storePath)
     if (rows.empty())
         throw platform::StoreException(
             platform::StoreError::Other,
-            QStringLiteral("The subject store %1 names no edition.")
+            QCoreApplication::translate("Lessondesk", "The subject store %1 names no edition.")
                 .arg(storePath));
     return rows.front().at(0).toText();
 }

@@ -5,6 +5,8 @@
 #include "main/editor/customstore/StoreNames.h"
 #include "platform/store/Store.h"
 
+#include <QCoreApplication>
+
 namespace customstore {
 
 namespace {
@@ -25,7 +27,7 @@ QString nameColumn(const Store& store)
     const auto columns = store.query(QStringLiteral("PRAGMA table_info(tblParents)"));
     if (columns.size() < 2)
         throw platform::StoreException(platform::StoreError::Other,
-                                       QStringLiteral("%1 has no table of custom subjects.").arg(store.path()));
+                                       QCoreApplication::translate("Lessondesk", "%1 has no table of custom subjects.").arg(store.path()));
     QString name = columns.at(1).at(QStringLiteral("name")).toText();
     return '"' + name.replace('"', QLatin1String("\"\"")) + '"';
 }

@@ -4,6 +4,8 @@
 #include "main/users/store/UserRows.h"
 #include "platform/store/Store.h"
 
+#include <QCoreApplication>
+
 namespace users {
 namespace {
 
@@ -29,7 +31,7 @@ UserRecord readUser(const Store& store, std::int64_t studentId)
                                   {studentId});
     if (rows.empty())
         throw StoreException(StoreError::Other,
-                             QStringLiteral("The user %1 is no longer in the user store \"%2\"")
+                             QCoreApplication::translate("Lessondesk", "The user %1 is no longer in the user store \"%2\"")
                                  .arg(studentId)
                                  .arg(store.path()));
     return userFromRow(rows.front());

@@ -36,9 +36,9 @@ void deleteUserStore(const QString& path, int busyMilliseconds)
     } catch (const platform::StoreException& error) {
         if (error.code() != platform::StoreError::Busy) throw;
         throw platform::StoreException(platform::StoreError::Busy,
-                                       QStringLiteral("The list of users is in use by another program (an activity "
-                                                      "saving a result), so nothing was deleted. Please close the "
-                                                      "activity and try again."));
+                                       QCoreApplication::translate("Lessondesk", "The list of users is in use by another program (an activity "
+                                                                                 "saving a result), so nothing was deleted. "
+                                                                                 "Please close the activity and try again."));
     }
     removeFile(journal);
     removeFile(path);

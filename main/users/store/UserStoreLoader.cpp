@@ -37,7 +37,7 @@ void requireWritable(Store& store)
 {
     if (store.isReadOnly())
         throw StoreException(StoreError::ReadOnly,
-                             QStringLiteral("The user store \"%1\" is read-only").arg(store.path()));
+                             QCoreApplication::translate("Lessondesk", "The user store \"%1\" is read-only").arg(store.path()));
     platform::Transaction probe(store, platform::TransactionKind::Immediate);
     const std::int64_t version = store.query(QStringLiteral("PRAGMA user_version")).front()[0].toInt();
     // A pragma takes no bound value; the number is the store's own.

@@ -135,7 +135,7 @@ TEST(StoreReadOnlyFolder, OtherUserReadsButCannotWrite)
         const auto write = testutil::runAsOtherUser(STORE_HELPER, {"write", path});
         ASSERT_TRUE(write.finished);
         EXPECT_EQ(write.exitCode, 1);
-        EXPECT_TRUE(write.err.startsWith("read-only\n")) << write.err.data();
+        EXPECT_TRUE(write.err.split('\n').contains("read-only")) << write.err.data();
         EXPECT_TRUE(write.err.contains(path.toUtf8())) << write.err.data();
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);

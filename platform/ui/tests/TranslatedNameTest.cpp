@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace platform::ui;
 
 namespace {
@@ -54,6 +56,30 @@ TEST(TranslatedTexts, SpanishGivesTheSuitesOwnTextsAndEnglishTakesThemBack)
     EXPECT_EQ(window.accessibleName(), "Worksheet");
     EXPECT_TRUE(missingStoreError().startsWith("Cannot open store")) << missingStoreError().toStdString();
     EXPECT_TRUE(missingStoreError().endsWith(": the file does not exist")) << missingStoreError().toStdString();
+}
+
+// Texts the programs raise about their stores and start-up have their Spanish:
+// a source changed in the code but not in the translation file would stay English.
+TEST(TranslatedTexts, StoreAndStartUpTextsHaveTheirSpanish)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        {"Lessondesk", "Lessondesk cannot start: its interface texts cannot be read from\n%1\n\n%2\n\n"
+                       "Please install the program again."},
+        {"Lessondesk", "Interface text %1 is missing: %2"},
+        {"Lessondesk", "The list of users is in use by another program (an activity saving a result), so nothing "
+                       "was deleted. Please close the activity and try again."},
+        {"Lessondesk", "The user %1 is no longer in the user store \"%2\""},
+        {"Lessondesk", "The user store \"%1\" is read-only"},
+        {"Lessondesk", "The subject store %1 names no edition."},
+        {"Lessondesk", "%1 has no table of custom subjects."},
+        {"Activity", "Caption row %1 of %2 is missing: the store holds %3"},
+        {"Activity", "Caption row %1 of %2 has no text"},
+        {"Activity", "The configuration store %1 holds no captions"},
+    };
+    loadAndDeliver("Spanish");
+    for (const auto& [context, source] : texts)
+        EXPECT_NE(QCoreApplication::translate(context, source), QString::fromUtf8(source)) << source;
+    loadAndDeliver("English");
 }
 
 // Qt's own file missing leaves Qt's texts English, never the suite's own.

@@ -89,8 +89,7 @@ frmLetterbee::frmLetterbee(RandomSource random, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);  // the keyboard's letters come to the window
     activity::setPanelLook(lblMsg_, kPraiseFill, {}, 0, 14);
     lblTranslation_->setWordWrap(true);
-    lblMsg_->setText(QStringLiteral("Good Job"));
-    lblMsg_->hide();
+    lblMsg_->hide();  // its words come from the captions
     lblTimer_->setText(QStringLiteral("00:00:00"));
     connect(Timer1_, &platform::ui::Timer::timeout, this, &frmLetterbee::Timer1_Timer);
     connect(Timer2_, &platform::ui::Timer::timeout, this, &frmLetterbee::Timer2_Timer);

@@ -219,10 +219,11 @@ TEST_F(StartActivity, AnUnreadableConfigurationStoreEndsWithTheOlderVersionMessa
     const QStringList twelve = activitytest::numberedCaptions(12, "fila");
     const std::vector<Case> cases{
         // Row 3 has no Spanish value.
-        {"a row with no value", 3, {"a", "b"}, 3, "", activity::olderVersionText(), "row 3"},
-        {"named activity", 3, {"a", "b"}, 3, "Popper", activity::olderVersionText("Popper"), "row 3"},
+        {"a row with no value", 3, {"a", "b"}, 3, "", activity::olderVersionText(), "La fila de texto 3 de"},
+        {"named activity", 3, {"a", "b"}, 3, "Popper", activity::olderVersionText("Popper"), "La fila de texto 3 de"},
         // A store of an older program: every row has a value, the last one read is missing.
-        {"a row the program reads is not there", 12, twelve, 13, "", activity::olderVersionText(), "row 13"},
+        {"a row the program reads is not there", 12, twelve, 13, "", activity::olderVersionText(),
+         "Falta la fila de texto 13 de"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,9 +245,32 @@ TEST_F(StartActivity, AnUnreadableConfigurationStoreEndsWithTheOlderVersionMessa
         EXPECT_FALSE(QFileInfo::exists(copyPath(2)));
     }
 
+    // A file that is not a store, or a damaged one, is named in the interface
+    // language, never in the store engine's English.
+    const QString cfg = environment.appFolder + "02probe.cfg";
+    setup.lastCaption = 3;
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a damaged store" : "not a store");
+        QFile::remove(cfg);
+        if (damaged) {
+            activitytest::makeConfigStore(environment.appFolder, "02probe", activitytest::numberedCaptions(3, "row"));
+            QFile file(cfg);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(100);
+            file.write(QByteArray(200, '\xee'));
+        } else {
+            testsupport::writeFile(cfg, QByteArray("Querida Ana:\n").repeated(400));
+        }
+        ProbeActivity window(setup);
+        EXPECT_FALSE(window.Start_Activity({launch.studyListName}, environment));
+        ASSERT_FALSE(boxes.shown().empty());
+        const QString title = boxes.shown().back().title;
+        EXPECT_EQ(title, "No se puede abrir el archivo de datos \"" + cfg + "\": " +
+                             (damaged ? "el archivo está dañado" : "el archivo no es un archivo de datos de este programa"));
+    }
+
     // A named pipe or a folder in place of the store is refused before anything
     // opens it: a pipe would keep the activity waiting for a writer before any window.
-    const QString cfg = environment.appFolder + "02probe.cfg";
     setup.olderVersionName.clear();
     for (const bool namedPipe : {true, false}) {
         SCOPED_TRACE(namedPipe ? "a named pipe" : "a folder");

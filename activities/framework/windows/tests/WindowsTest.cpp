@@ -13,6 +13,8 @@
 #include "TestEnvironment.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
+#include <QImage>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -212,6 +214,44 @@ TEST(frmScores, LongDatesAndScoresShowWholeAndTheNameColumnGivesWay)
         EXPECT_GE(list->columnWidth(column), textWidth) << "column " << column;
     }
     EXPECT_GE(list->columnWidth(1), platform::ui::twipsToPixelsX(1000));
+}
+
+namespace {
+
+// The rightmost column of the image, within x in [left, right), holding a
+// pixel as dark as text, or left - 1 when none does.
+int rightmostInk(const QImage& image, int left, int right, int top, int bottom)
+{
+    for (int x = right - 1; x >= left; --x)
+        for (int y = top; y < bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 128) return x;
+    return left - 1;
+}
+
+}  // namespace
+
+// A long name is painted whole while the date and time keep only the room
+// their texts need, as the list is filled before the window shows.
+TEST(frmScores, TheNameTakesTheWidthTheOtherColumnsDoNotNeed)
+{
+    frmScores window(platform::RandomSource::scripted({0.3}));
+    const QString name = QStringLiteral("José Núñez Pérez");
+    window.setItems({{"10", name, "35 Puntos", "12/12/2026", "23:59:59", false}});
+    window.show();
+    QTreeWidget* list = window.ListView1();
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    const QFontMetrics metrics(list->font());
+    for (int column : {0, 2, 3, 4}) {
+        const int needed = metrics.horizontalAdvance(item->text(column));
+        EXPECT_GE(list->columnWidth(column), needed) << "column " << column;
+        EXPECT_LE(list->columnWidth(column), needed + platform::ui::twipsToPixelsX(400)) << "column " << column;
+    }
+    const QRect nameCell = list->visualRect(list->model()->index(0, 1));
+    const QImage painted = list->viewport()->grab().toImage();
+    const int inkRight = rightmostInk(painted, nameCell.left(), nameCell.right() + 1, nameCell.top(), nameCell.bottom());
+    // An elided "José Núñez P…" ends well before the whole name would.
+    EXPECT_GE(inkRight - nameCell.left(), metrics.horizontalAdvance(name.chopped(1))) << inkRight;
+    window.hide();
 }
 
 TEST(FrameworkButtons, ScreenReadersFindThemByTheirCaptionAndTheKeyboardPressesThem)

@@ -9,6 +9,7 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
@@ -198,6 +199,27 @@ TEST_F(ScrambleWindow, PlaysThroughFromTheInstructionsToTheStoredScore)
     // The activity's sound copies are gone; the main program's files stay.
     EXPECT_FALSE(QFileInfo::exists(environment.tempFolder + studylist::soundFileName(kActivityPid, 1)));
     EXPECT_TRUE(QFileInfo::exists(launch.studyListPath));
+}
+
+// A screen reader reads the labels, the hidden praise among them, in the
+// interface language from the start, not only after the first right answer.
+TEST_F(ScrambleWindow, EveryLabelSpeaksSpanishBeforeTheFirstAnswer)
+{
+    interfaceLanguage = "Spanish";
+    const auto window = start({"rouge"});
+    QLabel* praise = window->findChild<QLabel*>("lblMsg");
+    ASSERT_NE(praise, nullptr);
+    EXPECT_FALSE(praise->isVisible());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(praise);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "¡Muy bien!");
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(named, nullptr);
+        for (const char* english : {"Good", "Job", "Points", "Seconds"})
+            EXPECT_FALSE(named->text(QAccessible::Name).contains(english))
+                << label->objectName().toStdString() << ": " << named->text(QAccessible::Name).toStdString();
+    }
 }
 
 TEST_F(ScrambleWindow, AWrongAnswerBuzzesAndPlayGoesOn)

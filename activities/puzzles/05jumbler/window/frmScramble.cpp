@@ -88,9 +88,7 @@ void frmScramble::createControls()
     lblTranslation_->setWordWrap(true);
     lblTimer_->setText(QStringLiteral("00"));
     lblPoints_->setText(QStringLiteral("00"));
-    lblCapPoints_->setText(QStringLiteral("Points"));
-    lblCapSeconds_->setText(QStringLiteral("Seconds"));
-    lblMsg_->setText(QStringLiteral("Good Job"));
+    // Words come from the captions once the interface language is known.
     lblMsg_->hide();
     placeBottomControls();
 }
@@ -117,6 +115,8 @@ void frmScramble::setUpActivity()
 {
     lblCapPoints_->setText(mCaptions(kPointsWord));
     lblCapSeconds_->setText(mCaptions(kSecondsWord));
+    // Hidden until the first right answer, but screen readers name it from the start.
+    lblMsg_->setText(mCaptions(kPraise));
 }
 
 void frmScramble::startGame() { New_Game(); }

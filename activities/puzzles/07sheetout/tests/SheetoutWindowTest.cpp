@@ -109,8 +109,9 @@ TEST_F(SheetoutWindow, ASpanishInterfaceHeadsBothPartsWithSpanishLanguageNames)
 }
 
 // The menus are the program's own texts: they follow the interface language,
-// though the window is made before that language is known.
-TEST_F(SheetoutWindow, TheMenusFollowTheInterfaceLanguage)
+// though the window is made before that language is known, and the how-to of
+// the instruction window names them as they read.
+TEST_F(SheetoutWindow, TheMenusAndTheHowToThatNamesThemFollowTheInterfaceLanguage)
 {
     const QStringList english{"&File", "&Print", "E&xit", "&Font Size"};
     const QStringList spanish{"&Archivo", "&Imprimir", "&Salir", "&Tamaño de letra"};
@@ -125,6 +126,9 @@ TEST_F(SheetoutWindow, TheMenusFollowTheInterfaceLanguage)
         ASSERT_TRUE(file && size);
         const QStringList shown{file->title(), sheet.mnuPrint()->text(), sheet.mnuExit()->text(), size->title()};
         EXPECT_EQ(shown.join(" | ").toStdString(), texts.join(" | ").toStdString()) << language.toStdString();
+        const QString howTo = modals.instructions.value(1);
+        for (const QMenu* menu : {file, size})
+            EXPECT_TRUE(howTo.contains(QString(menu->title()).remove('&'))) << howTo.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "main/core/startup/ModMain.h"
 #include "main/core/startup/Registry.h"
 #include "platform/store/Store.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/Twips.h"
 #include "NamedPipe.h"
 #include "QtTexts.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -220,7 +222,7 @@ using Damage = DamagedCaptions::Damage;
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, DamagedCaptionsTest,
-    ::testing::Values(DamagedCaptions{"NotAStore", Damage::NotAStore, 0, "not a database"},
+    ::testing::Values(DamagedCaptions{"NotAStore", Damage::NotAStore, 0, "the file is not a store of this program"},
                       DamagedCaptions{"NoRows", Damage::KeepRows, 0, "The table of interface texts is empty."},
                       DamagedCaptions{"OneRow", Damage::KeepRows, 1,
                                       "Interface text 2 is missing: the table holds 1 row."},
@@ -235,6 +237,47 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCaptions{"ANamedPipe", Damage::NamedPipe, 0, "not a regular file"},
                       DamagedCaptions{"AFolder", Damage::Folder, 0, "it is a folder"}),
     [](const ::testing::TestParamInfo<DamagedCaptions>& info) { return std::string(info.param.name); });
+
+// An edition with a Spanish interface has its own words loaded before the
+// template is read, so a template it cannot read is reported in Spanish only.
+TEST_F(StartUpTest, ASpanishEditionThatCannotReadItsTemplateSaysSoInSpanishOnly)
+{
+    ASSERT_TRUE(testsupport::qtSpanishInstalled());
+    const QString tpl = fixture.programDir + "Dravolin.tpl";
+    const QByteArray shipped = testsupport::readFile(tpl);
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", [&] { QFile::remove(tpl); },
+         "No se puede abrir el archivo de datos \"" + tpl + "\": el archivo no existe"},
+        {"not a store", [&] { testsupport::writeFile(tpl, QByteArray("damaged").repeated(200)); },
+         "No se puede abrir el archivo de datos \"" + tpl + "\": el archivo no es un archivo de datos de este programa"},
+        {"one row", [&] {
+             testsupport::writeFile(tpl, shipped);
+             platform::Store::open(tpl, platform::OpenMode::ReadWrite).execute("DELETE FROM tblCaptions WHERE rowid > 1");
+         },
+         "Falta el texto de la interfaz 2: la tabla tiene 1 fila."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        const std::size_t shownBefore = boxes.shown().size();
+        frmMain window(fixture.programDir);
+        window.setProgramCode("dvleng");  // an edition with a Spanish interface
+        window.Form_Load();
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        QString text = boxes.shown().back().text;
+        EXPECT_EQ(text, "Lessondesk no puede iniciarse: no se pueden leer sus textos de la interfaz en\n" + tpl + "\n\n" +
+                            c.reason + "\n\nVuelva a instalar el programa.");
+        text.remove(tpl);
+        for (const char* english : {"cannot", "the ", "file", "Please", "database", "interface", "missing"})
+            EXPECT_FALSE(text.contains(english, Qt::CaseInsensitive)) << text.toStdString();
+    }
+    platform::ui::loadQtTranslations("English");
+}
 
 TEST(CheckRowsRead, RowsBetweenTheOnesTheProgramReadsMayStayEmpty)
 {
