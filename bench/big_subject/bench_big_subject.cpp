@@ -7,9 +7,10 @@
 //   bench_big_subject launch <folder>
 //
 // "make" writes <folder>/Subjects/big.fre; "open" builds the tree with its widget
-// following the model and clicks the subject; "launch" does the same, then clicks
-// an activity button on it (the program start itself is left out). Each run is
-// one process, so its peak memory is that of the one action.
+// following the model, clicks the subject, then one of its phrases; "launch"
+// clicks the subject, then an activity button on it (the program start itself is
+// left out). Each run is one process, so its peak memory is that of the action.
+#include "bench/kit/BenchSettings.h"
 #include "bench/kit/BenchStores.h"
 #include "main/core/launch/ActivityLauncher.h"
 #include "main/core/startup/ModMain.h"
@@ -33,17 +34,6 @@ long peakKilobytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-subjects::SubjectSettings settingsFor(const QString& folder)
-{
-    subjects::SubjectSettings settings;
-    settings.programCode = QStringLiteral("dvlfre");
-    settings.languageCode = QStringLiteral("fre");
-    settings.installedSubjectsDir = folder + "/Subjects/";
-    settings.virtualSubjectsDir = folder + "/Custom/";
-    settings.caption = [](int row) { return QString::number(row); };
-    return settings;
 }
 
 subjects::SubjectHooks reportingHooks()
@@ -73,7 +63,7 @@ int run(const QString& folder, bool launchToo)
 {
     startup::modMain.gProgramCode = QStringLiteral("dvlfre");
     startup::modMain.gDataDir = folder + "/";
-    subjects::SubjectTree tree{subjects::SubjectContext(settingsFor(folder), reportingHooks())};
+    subjects::SubjectTree tree{subjects::SubjectContext(benchkit::subjectSettings(folder), reportingHooks())};
     subjects::SubjectTreeWidget widget;
     widget.show();
     subjects::SubjectTreeView view(tree, widget, subjectTreePicture);
@@ -89,7 +79,14 @@ int run(const QString& folder, bool launchToo)
     const double openMs = timer.nsecsElapsed() / 1e6;
     std::printf("open:   %zu phrases listed in %.1f ms; peak %ld kB (%ld kB before)\n",
                 tree.nodes().children(subject).size(), openMs, peakKilobytes(), startKilobytes);
-    if (!launchToo) return 0;
+    if (!launchToo) {
+        // Every later click syncs the widget with the whole tree again.
+        timer.restart();
+        tree.NodeClick(tree.nodes().children(subject).at(0));
+        QCoreApplication::processEvents();
+        std::printf("click:  a phrase selected in %.1f ms\n", timer.nsecsElapsed() / 1e6);
+        return 0;
+    }
 
     const QString temp = folder + "/Temp";
     QDir().mkpath(temp);

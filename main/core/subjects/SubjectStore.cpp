@@ -54,15 +54,9 @@ std::optional<SubjectPhrase> firstPhrase(const std::vector<Row>& rows, WithSound
 
 }  // namespace
 
-std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath, WithSound sound)
+std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath)
 {
-    const Store store = Store::open(storePath, OpenMode::ReadOnly);
-    const std::vector<Row> rows =
-        store.query("SELECT " + phraseColumns(sound) + " FROM tblPhrases ORDER BY rowid");
-    std::vector<SubjectPhrase> phrases;
-    phrases.reserve(rows.size());
-    for (const Row& row : rows) phrases.push_back(phraseFrom(row, sound));
-    return phrases;
+    return readFirstSubjectPhrases(storePath, -1);  // a negative limit is none
 }
 
 std::vector<SubjectPhrase> readFirstSubjectPhrases(const QString& storePath, int count)

@@ -23,10 +23,12 @@ struct SubjectPhrase {
 
 enum class WithSound { No, Yes };
 
-// Every phrase in store order.
-std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath, WithSound sound = WithSound::No);
+// Every phrase in store order, without its recording: a subject may hold
+// thousands of phrases, and a recording is read only for a phrase in use.
+std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath);
 
-// The first `count` phrases in store order, without their recordings.
+// The first `count` phrases in store order (a negative count: all), without
+// their recordings.
 std::vector<SubjectPhrase> readFirstSubjectPhrases(const QString& storePath, int count);
 
 // The recording of the phrase with this key; throws std::runtime_error naming the

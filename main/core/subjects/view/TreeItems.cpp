@@ -46,13 +46,18 @@ void TreeItems::sync(const TreeNodes& nodes, NodeId selected)
 void TreeItems::syncChildren(const TreeNodes& nodes, QTreeWidgetItem* parentItem, const std::vector<NodeId>& children,
                              NodeId selected)
 {
+    std::vector<const TreeNode*> childNodes;
+    childNodes.reserve(children.size());
     QList<QTreeWidgetItem*> wanted;
     wanted.reserve(static_cast<qsizetype>(children.size()));
-    for (NodeId id : children) wanted.append(itemForNode(*nodes.find(id), selected));
+    for (NodeId id : children) {
+        childNodes.push_back(nodes.find(id));
+        wanted.append(itemForNode(*childNodes.back(), selected));
+    }
     placeChildren(parentItem, wanted);
     // Children are synced once their item is in the widget, where expanding takes effect.
     for (qsizetype position = 0; position < wanted.size(); ++position) {
-        const TreeNode& node = *nodes.find(children[static_cast<std::size_t>(position)]);
+        const TreeNode& node = *childNodes[static_cast<std::size_t>(position)];
         QTreeWidgetItem* item = wanted[position];
         syncChildren(nodes, item, node.children, selected);
         // Asking an item whether it is expanded searches its siblings for it: a
