@@ -10,6 +10,7 @@
 // first installed subject (ten phrases) on the first folder, stored and shown,
 // and deletes the copy again. Each prints the time of its own step, so
 // farm-bench can time the whole command and the step can be read apart.
+#include "bench/kit/BenchSettings.h"
 #include "bench/kit/BenchStores.h"
 #include "common/schema/Schema.h"
 #include "main/editor/window/EditorTreeWidgets.h"
@@ -27,12 +28,8 @@ namespace {
 CustomSubjectSetup setupFor(const QString& folder, bool& changed)
 {
     CustomSubjectSetup setup;
-    setup.settings.programCode = QStringLiteral("dvlfre");
+    setup.settings = benchkit::subjectSettings(folder);
     setup.settings.productTitle = QStringLiteral("Dravolin French");
-    setup.settings.languageCode = QStringLiteral("fre");
-    setup.settings.installedSubjectsDir = folder + "/Subjects/";
-    setup.settings.virtualSubjectsDir = folder + "/Custom/";
-    setup.settings.caption = [](caption::Row row) { return QString::number(row); };
     setup.programDir = folder + "/";
     setup.subjectsChanged = &changed;
     return setup;

@@ -13,16 +13,7 @@ namespace {
 
 void makeInstalled(const QString& path, int number)
 {
-    platform::Store store = platform::Store::create(path);
-    schema::createSubjectStore(store, QStringLiteral("dvlfre"));
-    platform::Transaction transaction(store);
-    const QByteArray sound(8000, 'w');
-    for (int key = 1; key <= 10; ++key)
-        store.execute("INSERT INTO tblPhrases (pkPhraseNo, tPhrase, tTranslation, tTranslation2, bsound) "
-                      "VALUES (?, ?, ?, ?, ?)",
-                      {key, QString("phrase %1 of %2").arg(key).arg(number),
-                       QString("translation %1").arg(key), QString(), sound});
-    transaction.commit();
+    makeSubjectStore(path, 10, 8000, QString::number(number));
 }
 
 void makeCustom(const QString& path)
@@ -43,6 +34,20 @@ void makeCustom(const QString& path)
 }
 
 }  // namespace
+
+void makeSubjectStore(const QString& path, int phrases, int recordingBytes, const QString& label)
+{
+    platform::Store store = platform::Store::create(path);
+    schema::createSubjectStore(store, QStringLiteral("dvlfre"));
+    platform::Transaction transaction(store);
+    const QByteArray sound(recordingBytes, 'w');
+    for (int key = 1; key <= phrases; ++key)
+        store.execute("INSERT INTO tblPhrases (pkPhraseNo, tPhrase, tTranslation, tTranslation2, bsound) "
+                      "VALUES (?, ?, ?, ?, ?)",
+                      {key, QString("phrase %1 of %2").arg(key).arg(label),
+                       QString("translation %1").arg(key), QString(), sound});
+    transaction.commit();
+}
 
 void preferOffscreen()
 {

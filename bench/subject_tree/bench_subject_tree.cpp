@@ -14,6 +14,7 @@
 #include "main/core/subjects/view/SubjectTreeView.h"
 #include "main/core/subjects/view/SubjectTreeWidget.h"
 #include "main/core/windows/frmSplash.h"
+#include "bench/kit/BenchSettings.h"
 #include "bench/kit/BenchStores.h"
 
 #include <QApplication>
@@ -58,12 +59,7 @@ std::size_t buildOnce(const subjects::SubjectSettings& settings, Mode mode)
 
 int build(const QString& folder, int runs, Mode mode)
 {
-    subjects::SubjectSettings settings;
-    settings.programCode = QStringLiteral("dvlfre");
-    settings.languageCode = QStringLiteral("fre");
-    settings.installedSubjectsDir = folder + "/Subjects/";
-    settings.virtualSubjectsDir = folder + "/Custom/";
-    settings.caption = [](int row) { return QString::number(row); };
+    const subjects::SubjectSettings settings = benchkit::subjectSettings(folder);
     std::vector<double> times;
     std::size_t nodes = 0;
     for (int run = 0; run < runs; ++run) {

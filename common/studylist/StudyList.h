@@ -11,6 +11,10 @@
 namespace studylist {
 
 inline constexpr int kMaxPhrases = 10;
+// The longest phrase or translation the suite takes, in characters (UTF-16 units,
+// as a line edit counts them): the phrase dialog stops typing there, the launcher
+// and the study list reader refuse longer texts, so no activity meets one.
+inline constexpr int kMaxPhraseLength = 65;
 
 struct StudyPhrase {
     QString subjectFile;   // the subject store the phrase comes from (not written to the file)
@@ -22,6 +26,14 @@ struct StudyPhrase {
     std::int64_t key = 0;  // pkPhraseNo in its subject store (not written to the file)
 
     bool operator==(const StudyPhrase&) const = default;
+
+    // The first of the three texts longer than kMaxPhraseLength, or nullptr.
+    const QString* overlongText() const
+    {
+        for (const QString* text : {&phrase, &translation, &translation2})
+            if (text->size() > kMaxPhraseLength) return text;
+        return nullptr;
+    }
 };
 
 // The fifteen header lines of the file, in order. Line 8, the number of phrases,

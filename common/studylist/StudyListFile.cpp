@@ -1,5 +1,6 @@
 #include "common/studylist/StudyListFile.h"
 
+#include "platform/text/Composed.h"
 #include "platform/text/Excerpt.h"
 
 #include <QFile>
@@ -135,10 +136,16 @@ ReadResult read(const QString& path)
         }
         StudyPhrase phrase;
         phrase.number = number;
-        phrase.phrase = texts[0];
-        phrase.translation = texts[1];
-        phrase.translation2 = texts[2];
+        phrase.phrase = platform::text::composed(texts[0]);
+        phrase.translation = platform::text::composed(texts[1]);
+        phrase.translation2 = platform::text::composed(texts[2]);
         phrase.soundPath = texts[3];
+        if (const QString* overlong = phrase.overlongText())
+            return {std::nullopt, QStringLiteral("Phrase %1 of the study list %2 is longer than %3 characters: %4")
+                                      .arg(number)
+                                      .arg(path)
+                                      .arg(kMaxPhraseLength)
+                                      .arg(platform::text::excerpt(*overlong))};
         list.phrases.push_back(phrase);
     }
     return {std::move(list), {}};

@@ -110,6 +110,10 @@
         <translation>No se puede iniciar el programa %1.</translation>
     </message>
     <message>
+        <source>The subject %1 holds a phrase or translation longer than %2 characters, which the activities cannot show:</source>
+        <translation>El tema %1 contiene una frase o traducción de más de %2 caracteres, que las actividades no pueden mostrar:</translation>
+    </message>
+    <message>
         <source>The window cannot be painted now.</source>
         <translation>La ventana no se puede dibujar ahora.</translation>
     </message>

@@ -239,6 +239,49 @@ TEST(StudyListFile, FileCutShortIsRefused)
     EXPECT_EQ(result.list->phraseCount(), 3);
 }
 
+TEST(StudyListFile, APhraseOrTranslationLongerThanTheLimitIsRefusedQuotingOnlyItsStart)
+{
+    const QString atLimit(kMaxPhraseLength, QChar('a'));
+    const QString overLimit = QString(kMaxPhraseLength, QChar('b')) + 'c';
+    const QString huge(10'000, QChar('d'));
+    // Lines 16.. hold phrase, translation, second translation, sound path of phrase 1.
+    const struct {
+        int line;
+        QString text;
+        bool refused;
+    } cases[] = {
+        {15, atLimit, false}, {16, atLimit, false}, {17, atLimit, false},
+        {15, overLimit, true}, {16, overLimit, true}, {17, overLimit, true},
+        {15, huge, true},
+        {18, huge, false},  // a sound path is no phrase
+    };
+    for (const auto& c : cases) {
+        QStringList lines = threePhraseLines();
+        lines[c.line] = '"' + c.text + '"';
+        const ReadResult result = read(writeLines(lines));
+        EXPECT_EQ(result.ok(), !c.refused) << c.line << " " << c.text.size();
+        if (!c.refused) continue;
+        EXPECT_TRUE(result.error.contains("longer than 65")) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(c.text.left(10))) << result.error.toStdString();
+        EXPECT_LT(result.error.size(), 300) << "the message quotes a few dozen characters of the text";
+    }
+}
+
+TEST(StudyListFile, AnAccentWrittenAsItsOwnCodePointIsReadJoinedToItsLetter)
+{
+    QStringList lines = threePhraseLines();
+    const QString decomposed = QStringLiteral("caf") + QChar('e') + QChar(0x0301);
+    lines[15] = '"' + decomposed + '"';
+    lines[16] = '"' + decomposed + '"';
+    lines[17] = '"' + decomposed + '"';
+    const ReadResult result = read(writeLines(lines));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    const QString composed = QStringLiteral("caf") + QChar(0x00E9);
+    EXPECT_EQ(result.list->phrases[0].phrase, composed);
+    EXPECT_EQ(result.list->phrases[0].translation, composed);
+    EXPECT_EQ(result.list->phrases[0].translation2, composed);
+}
+
 TEST(StudyListFile, MissingFileOrFolderIsRefusedNamingThePath)
 {
     const QString folder = makeFolder("handoff");

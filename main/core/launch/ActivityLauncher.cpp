@@ -4,10 +4,12 @@
 #include "common/studylist/HandoffFiles.h"
 #include "common/studylist/StudyListFile.h"
 #include "main/core/startup/ModMain.h"
+#include "main/core/subjects/ProperTitle.h"
 #include "main/core/subjects/SubjectCheck.h"
 #include "main/core/subjects/tree/BusyWindow.h"
 #include "platform/files/Paths.h"
 #include "platform/process/Process.h"
+#include "platform/text/Excerpt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +73,7 @@ void ActivityLauncher::btnAct_Click(const QString& programPath, NodeId selectedN
         if (!passesCheck(subject)) return;
         const int count = Get_Phraes_to_Study(subject);
         if (count < 1) {
+            if (refused_) return;
             busy.restore();
             context.showBox(QString(), kNoPhrases, subjects::MessageIcon::None);
             return;
@@ -100,6 +103,7 @@ bool ActivityLauncher::passesCheck(NodeId subjectNode)
 int ActivityLauncher::Get_Phraes_to_Study(NodeId subjectNode)
 {
     gStudyList_.phrases.clear();
+    refused_ = false;
     const subjects::TreeNode* subject = tree_.node(subjectNode);
     try {
         place_ = seams_.place();
@@ -110,6 +114,12 @@ int ActivityLauncher::Get_Phraes_to_Study(NodeId subjectNode)
             gatherVirtual(subjectNode);
         else
             gatherInstalled(subject->tag.file);
+    } catch (const OverlongPhrase& overlong) {
+        // Nothing of a refused launch is kept, whichever subject it was.
+        gStudyList_.phrases.clear();
+        studylist::removeHandoffFiles(place_.folder, place_.pid, studylist::kMaxPhrases);
+        refused_ = true;
+        reportOverlong(overlong);
     } catch (const std::exception& error) {
         tree_.context().errorBox(QStringLiteral("Get_Phraes_to_Study"), errorText(error));
         // An installed subject is studied whole or not at all; a group keeps what it gathered.
@@ -121,14 +131,13 @@ int ActivityLauncher::Get_Phraes_to_Study(NodeId subjectNode)
     return gStudyList_.phraseCount();
 }
 
+// Only the phrases handed over are read, and their recordings one at a time, so
+// a launch costs the same on a subject of ten phrases as on one of 100,000.
 void ActivityLauncher::gatherInstalled(const QString& subjectFile)
 {
-    const std::vector<subjects::SubjectPhrase> phrases =
-        subjects::readSubjectPhrases(tree_.context().installedPath(subjectFile), subjects::WithSound::Yes);
-    for (const subjects::SubjectPhrase& phrase : phrases) {
-        if (gStudyList_.phraseCount() == studylist::kMaxPhrases) break;
+    for (const subjects::SubjectPhrase& phrase :
+         subjects::readFirstSubjectPhrases(tree_.context().installedPath(subjectFile), studylist::kMaxPhrases))
         addPhrase(subjectFile, phrase);
-    }
 }
 
 void ActivityLauncher::gatherVirtual(NodeId subjectNode)
@@ -144,7 +153,7 @@ void ActivityLauncher::gatherVirtual(NodeId subjectNode)
         if (!platform::fileExists(path) || seams_.checkSubject(tag.file) != subjects::kValidSubject) continue;
         // A phrase gone from a usable store ends the gathering with an error; the
         // phrases gathered before it are studied.
-        addPhrase(tag.file, subjects::requireSubjectPhrase(path, tag.key, subjects::WithSound::Yes));
+        addPhrase(tag.file, subjects::requireSubjectPhrase(path, tag.key));
     }
 }
 
@@ -158,10 +167,25 @@ void ActivityLauncher::addPhrase(const QString& subjectFile, const subjects::Sub
     slot.translation2 = phrase.translation2;
     slot.soundPath = place_.soundFile(slot.number);
     slot.key = phrase.key;
+    if (const QString* overlong = slot.overlongText()) throw OverlongPhrase(subjectFile, *overlong);
     // An empty recording still gives its (empty) file, so the phrase is studied silently.
-    const studylist::WriteResult written = studylist::writeSoundFile(slot.soundPath, phrase.sound);
+    const QByteArray sound = subjects::requireSubjectSound(tree_.context().installedPath(subjectFile), phrase.key);
+    const studylist::WriteResult written = studylist::writeSoundFile(slot.soundPath, sound);
     if (!written.ok()) throw std::runtime_error(written.error.toStdString());
     gStudyList_.phrases.push_back(slot);
+}
+
+void ActivityLauncher::reportOverlong(const OverlongPhrase& overlong) const
+{
+    const subjects::SubjectContext& context = tree_.context();
+    context.showBox(context.caption(caption::SubjectProblem),
+                    QCoreApplication::translate("Lessondesk",
+                                                "The subject %1 holds a phrase or translation longer than %2 "
+                                                "characters, which the activities cannot show:")
+                            .arg(subjects::Proper_Title(overlong.subjectFile).trimmed())
+                            .arg(studylist::kMaxPhraseLength) +
+                        "\n\n" + platform::text::excerpt(overlong.text),
+                    subjects::MessageIcon::Exclamation);
 }
 
 bool ActivityLauncher::Write_Handoff_File()

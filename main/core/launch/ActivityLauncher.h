@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 namespace launch {
 
@@ -52,7 +53,9 @@ public:
 
     // Deletes the last launch's files, then fills the study list with up to ten
     // phrases of subjectNode (the first ten in order) and writes each one's
-    // sound file. Gives the number of phrases gathered.
+    // sound file. Gives the number of phrases gathered. A phrase or translation
+    // longer than studylist::kMaxPhraseLength refuses the launch: a message names
+    // the subject and the text, nothing is kept, and the count is 0.
     int Get_Phraes_to_Study(subjects::NodeId subjectNode);
 
     // Writes the study list file: the header from modMain, line 7 the selected
@@ -64,17 +67,29 @@ public:
     const studylist::StudyList& gStudyList() const { return gStudyList_; }
 
 private:
+    // A phrase or translation too long for any activity, and the subject it is in.
+    struct OverlongPhrase : std::runtime_error {
+        OverlongPhrase(QString file, QString overlong)
+            : std::runtime_error("overlong phrase"), subjectFile(std::move(file)), text(std::move(overlong))
+        {
+        }
+        QString subjectFile;
+        QString text;
+    };
+
     // The subject node a launch studies, or kNoNode when the selection is none.
     subjects::NodeId subjectToStudy(subjects::NodeId selectedNode) const;
     bool passesCheck(subjects::NodeId subjectNode);
     void gatherInstalled(const QString& subjectFile);
     void gatherVirtual(subjects::NodeId subjectNode);
     void addPhrase(const QString& subjectFile, const subjects::SubjectPhrase& phrase);
+    void reportOverlong(const OverlongPhrase& overlong) const;
 
     subjects::SubjectTree& tree_;
     LaunchSeams seams_;
     HandoffPlace place_;
     studylist::StudyList gStudyList_;
+    bool refused_ = false;  // the last gathering refused an overlong phrase
 };
 
 }  // namespace launch

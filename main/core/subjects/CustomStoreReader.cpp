@@ -1,6 +1,7 @@
 #include "main/core/subjects/CustomStoreReader.h"
 
 #include "platform/store/Store.h"
+#include "platform/text/Composed.h"
 
 namespace subjects {
 
@@ -33,9 +34,9 @@ std::vector<CustomPhrase> readCustomPhrases(const QString& storePath, std::int64
                            row.at(QStringLiteral("fkParent")).toInt(),
                            row.at(QStringLiteral("tfilename")).toText(),
                            row.at(QStringLiteral("nPhraseNo")).toInt(),
-                           row.at(QStringLiteral("tPhrase")).toText(),
-                           row.at(QStringLiteral("tTranslation")).toText(),
-                           row.at(QStringLiteral("tTranslation2")).toText()});
+                           platform::text::composed(row.at(QStringLiteral("tPhrase")).toText()),
+                           platform::text::composed(row.at(QStringLiteral("tTranslation")).toText()),
+                           platform::text::composed(row.at(QStringLiteral("tTranslation2")).toText())});
     }
     return phrases;
 }

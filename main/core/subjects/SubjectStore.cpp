@@ -1,6 +1,7 @@
 #include "main/core/subjects/SubjectStore.h"
 
 #include "platform/store/Store.h"
+#include "platform/text/Composed.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,15 +23,28 @@ QString phraseColumns(WithSound sound)
                : QStringLiteral("pkPhraseNo, tPhrase, tTranslation, tTranslation2");
 }
 
+QString composedText(const Row& row, const QString& column)
+{
+    return platform::text::composed(row.at(column).toText());
+}
+
 SubjectPhrase phraseFrom(const Row& row, WithSound sound)
 {
     SubjectPhrase phrase;
     phrase.key = row.at(QStringLiteral("pkPhraseNo")).toInt();
-    phrase.phrase = row.at(QStringLiteral("tPhrase")).toText();
-    phrase.translation = row.at(QStringLiteral("tTranslation")).toText();
-    phrase.translation2 = row.at(QStringLiteral("tTranslation2")).toText();
+    phrase.phrase = composedText(row, QStringLiteral("tPhrase"));
+    phrase.translation = composedText(row, QStringLiteral("tTranslation"));
+    phrase.translation2 = composedText(row, QStringLiteral("tTranslation2"));
     if (sound == WithSound::Yes) phrase.sound = row.at(QStringLiteral("bsound")).toBlob();
     return phrase;
+}
+
+std::string phraseGone(const QString& storePath, std::int64_t key)
+{
+    return QStringLiteral("The phrase %1 is no longer in the subject %2.")
+        .arg(key)
+        .arg(QFileInfo(storePath).fileName())
+        .toStdString();
 }
 
 std::optional<SubjectPhrase> firstPhrase(const std::vector<Row>& rows, WithSound sound)
@@ -41,15 +55,28 @@ std::optional<SubjectPhrase> firstPhrase(const std::vector<Row>& rows, WithSound
 
 }  // namespace
 
-std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath, WithSound sound)
+std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath)
+{
+    return readFirstSubjectPhrases(storePath, -1);  // a negative limit is none
+}
+
+std::vector<SubjectPhrase> readFirstSubjectPhrases(const QString& storePath, int count)
 {
     const Store store = Store::open(storePath, OpenMode::ReadOnly);
-    const std::vector<Row> rows =
-        store.query("SELECT " + phraseColumns(sound) + " FROM tblPhrases ORDER BY rowid");
+    const std::vector<Row> rows = store.query(
+        "SELECT " + phraseColumns(WithSound::No) + " FROM tblPhrases ORDER BY rowid LIMIT ?", {count});
     std::vector<SubjectPhrase> phrases;
     phrases.reserve(rows.size());
-    for (const Row& row : rows) phrases.push_back(phraseFrom(row, sound));
+    for (const Row& row : rows) phrases.push_back(phraseFrom(row, WithSound::No));
     return phrases;
+}
+
+QByteArray requireSubjectSound(const QString& storePath, std::int64_t key)
+{
+    const Store store = Store::open(storePath, OpenMode::ReadOnly);
+    const std::vector<Row> rows = store.query(QStringLiteral("SELECT bsound FROM tblPhrases WHERE pkPhraseNo = ?"), {key});
+    if (rows.empty()) throw std::runtime_error(phraseGone(storePath, key));
+    return rows.front().at(0).toBlob();
 }
 
 std::optional<SubjectPhrase> readSubjectPhrase(const QString& storePath, std::int64_t key,
@@ -65,11 +92,7 @@ std::optional<SubjectPhrase> readSubjectPhrase(const QString& storePath, std::in
 SubjectPhrase requireSubjectPhrase(const QString& storePath, std::int64_t key, WithSound sound)
 {
     std::optional<SubjectPhrase> phrase = readSubjectPhrase(storePath, key, sound);
-    if (!phrase)
-        throw std::runtime_error(QStringLiteral("The phrase %1 is no longer in the subject %2.")
-                                     .arg(key)
-                                     .arg(QFileInfo(storePath).fileName())
-                                     .toStdString());
+    if (!phrase) throw std::runtime_error(phraseGone(storePath, key));
     return std::move(*phrase);
 }
 

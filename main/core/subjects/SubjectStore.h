@@ -23,8 +23,17 @@ struct SubjectPhrase {
 
 enum class WithSound { No, Yes };
 
-// Every phrase in store order.
-std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath, WithSound sound = WithSound::No);
+// Every phrase in store order, without its recording: a subject may hold
+// thousands of phrases, and a recording is read only for a phrase in use.
+std::vector<SubjectPhrase> readSubjectPhrases(const QString& storePath);
+
+// The first `count` phrases in store order (a negative count: all), without
+// their recordings.
+std::vector<SubjectPhrase> readFirstSubjectPhrases(const QString& storePath, int count);
+
+// The recording of the phrase with this key; throws std::runtime_error naming the
+// key and the store's file when there is none.
+QByteArray requireSubjectSound(const QString& storePath, std::int64_t key);
 
 // The phrase with this key, or nothing when there is none.
 std::optional<SubjectPhrase> readSubjectPhrase(const QString& storePath, std::int64_t key,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/studylist/StudyList.h"
 #include "main/core/startup/CaptionTable.h"
 #include "main/core/subjects/NodeTag.h"
 
@@ -29,7 +30,7 @@ class frmEdit : public QDialog {
 
 public:
     // The most characters the learner can type into a box.
-    static constexpr int kMaxTyped = 65;
+    static constexpr int kMaxTyped = studylist::kMaxPhraseLength;
 
     explicit frmEdit(PhraseDialogSetup setup, QWidget* parent = nullptr);
 

@@ -179,11 +179,16 @@ TEST_F(StartActivity, AStudyListThatCannotBeReadEndsWithItsOwnMessageAndNoCopies
     QByteArray hugeCount = testsupport::readFile(launch.studyListPath);
     hugeCount.replace("\r\n2\r\n", "\r\n" + QByteArray(10'000'000, '9') + "\r\n");
     testsupport::writeFile(environment.tempFolder + "~dvl10.txt", hugeCount);
+    QByteArray longPhrase = testsupport::readFile(launch.studyListPath);
+    const qsizetype firstPhrase = longPhrase.indexOf("\r\n\"", longPhrase.indexOf("\r\n0\r\n")) + 3;
+    longPhrase.insert(firstPhrase, QByteArray(10'000, 'w'));
+    testsupport::writeFile(environment.tempFolder + "~dvl11.txt", longPhrase);
     const std::vector<std::pair<const char*, QString>> cases{
         {"missing", "~dvl4444.txt"},
         {"a count line of ten million digits", "~dvl10.txt"},
         {"only blanks", "   "},
         {"count outside 1 to 10", "~dvl9.txt"},
+        {"a phrase of ten thousand characters", "~dvl11.txt"},
         {"outside the folder", "../" + launch.studyListName},
     };
     for (const auto& [name, argument] : cases) {

@@ -401,6 +401,120 @@ TEST_F(LaunchTest, FailuresToWriteOrToStartAreReportedAndTheWindowGivenBack)
     expectNoLaunch();
 }
 
+TEST_F(LaunchTest, APhraseOrTranslationPastTheLimitRefusesTheLaunchNamingTheSubjectAndTheText)
+{
+    const QString atLimit(studylist::kMaxPhraseLength, QChar('k'));
+    const QString justPast = QString(studylist::kMaxPhraseLength, QChar('j')) + 'x';
+    const QString huge = QStringLiteral("hat ") + QString(10'000, QChar('h'));
+    std::vector<PhraseRow> clothes = tenPhrases("c");
+    clothes[3].phrase = huge;
+    makeSubjectStore(installed + "clothes.fre", clothes);
+    std::vector<PhraseRow> food = tenPhrases("f");
+    food[9].translation = justPast;
+    makeSubjectStore(installed + "food_and_drink.fre", food);
+    std::vector<PhraseRow> house = tenPhrases("h");
+    house[0].translation2 = justPast;
+    makeSubjectStore(installed + "house.fre", house);
+    std::vector<PhraseRow> jobs = tenPhrases("j");
+    jobs[5] = {6, atLimit, atLimit, atLimit, "RIFF6"};
+    makeSubjectStore(installed + "jobs.fre", jobs);
+    makeCustomStore(custom + "Mine.vfre", {{"Meals", {{1, "j phrase 1", "j 1", ""}}, "jobs.fre"}});
+    platform::Store store = platform::Store::open(custom + "Mine.vfre", platform::OpenMode::ReadWrite);
+    store.execute("INSERT INTO tblPhrases (fkParent, tfilename, nPhraseNo, tPhrase, tTranslation, tTranslation2) "
+                  "SELECT fkParent, 'food_and_drink.fre', 10, 'f', 'f', '' FROM tblPhrases");
+    makeTree();
+    const NodeId meals = child(tree->nodes().roots().at(3), 0);
+    tree->NodeClick(meals);
+
+    const struct {
+        const char* what;
+        NodeId subject;
+        QString named;
+        QString quoted;
+    } cases[] = {
+        {"a phrase of 10,000 characters", installedSubject(0), "Clothes", huge.left(20)},
+        {"a translation one past the limit", installedSubject(1), "Food And Drink", justPast.left(20)},
+        {"a second translation one past the limit", installedSubject(2), "House", justPast.left(20)},
+        {"a group drawing a phrase from a subject that has one", meals, "Food And Drink", justPast.left(20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        launchOn(installedSubject(3));  // texts of exactly the limit are studied
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(readBack().phrases[5].translation2, atLimit);
+        starts.clear();
+        recorded.boxes.clear();
+        recorded.windowEvents.clear();
+
+        launchOn(c.subject);
+
+        ASSERT_EQ(recorded.boxes.size(), 1u);
+        const QString text = recorded.boxes[0].text;
+        EXPECT_EQ(recorded.boxes[0].title, "#103");
+        EXPECT_EQ(recorded.boxes[0].icon, MessageIcon::Exclamation);
+        EXPECT_TRUE(text.contains("The subject " + c.named + " ")) << text.toStdString();
+        EXPECT_TRUE(text.contains("longer than 65 characters")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.quoted)) << text.toStdString();
+        EXPECT_LT(text.size(), 300) << "the text is quoted in part only";
+        EXPECT_TRUE(recorded.errors.empty());
+        expectNoLaunch();
+        EXPECT_TRUE(soundSlots().empty());
+    }
+}
+
+// The subject's other recordings cannot even be read: a launch that read every
+// row's recording, to keep ten, would fail here.
+TEST_F(LaunchTest, OnlyTheRecordingsOfThePhrasesHandedOverAreRead)
+{
+    std::vector<PhraseRow> rows;
+    for (int key = 1; key <= 30; ++key)
+        rows.push_back({key, "p" + QString::number(key), "t" + QString::number(key), QString(),
+                        "RIFF" + QByteArray::number(key)});
+    makeSubjectStore(installed + "clothes.fre", rows);
+    platform::Store store = platform::Store::open(installed + "clothes.fre", platform::OpenMode::ReadWrite);
+    store.execute("ALTER TABLE tblPhrases RENAME TO tblRows");
+    store.execute("CREATE VIEW tblPhrases AS SELECT pkPhraseNo, tPhrase, tTranslation, tTranslation2, "
+                  "CASE WHEN pkPhraseNo > 10 THEN zeroblob(2000000000) ELSE bsound END AS bsound FROM tblRows");
+    makeTree();
+    tree->NodeClick(installedSubject(0));
+    ASSERT_EQ(tree->nodes().children(installedSubject(0)).size(), 30u);
+
+    launchOn(installedSubject(0));
+
+    EXPECT_TRUE(recorded.errors.empty()) << recorded.errors.front().toStdString();
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_EQ(readBack().phraseCount(), 10);
+    for (int slot = 1; slot <= 10; ++slot)
+        EXPECT_EQ(testsupport::readFile(place.soundFile(slot)), "RIFF" + QByteArray::number(slot)) << slot;
+}
+
+TEST_F(LaunchTest, AnAccentStoredAsItsOwnCodePointReachesTheStudyListJoinedToItsLetter)
+{
+    const QString decomposed = QStringLiteral("the caf") + QChar('e') + QChar(0x0301);
+    const QString composed = QStringLiteral("the caf") + QChar(0x00E9);
+    std::vector<PhraseRow> rows = tenPhrases("a");
+    rows[0] = {1, decomposed, decomposed, decomposed, "RIFF1"};
+    makeSubjectStore(installed + "animals.fre", rows);
+    makeCustomStore(custom + "Mine.vfre", {{"Cafes", {{1, decomposed, decomposed, decomposed}}, "animals.fre"}});
+    makeTree();
+    const NodeId cafes = child(tree->nodes().roots().at(3), 0);
+    tree->NodeClick(installedSubject(0));
+    tree->NodeClick(cafes);
+    // What the tree shows is composed too.
+    EXPECT_EQ(tree->node(child(installedSubject(0), 0))->text, composed);
+    EXPECT_EQ(tree->node(child(cafes, 0))->text, composed);
+
+    for (const NodeId subject : {installedSubject(0), cafes}) {
+        starts.clear();
+        launchOn(subject);
+        ASSERT_EQ(starts.size(), 1u);
+        const studylist::StudyPhrase phrase = readBack().phrases.front();
+        EXPECT_EQ(phrase.phrase, composed);
+        EXPECT_EQ(phrase.translation, composed);
+        EXPECT_EQ(phrase.translation2, composed);
+    }
+}
+
 TEST(DeleteHandoffFiles, RemovesTheStudyListAndEverySoundSlotOfThisProgram)
 {
     const HandoffPlace place = HandoffPlace::ofThisProgram();

@@ -26,7 +26,7 @@ TEST_F(SubjectStoreTest, ReadsPhrasesInStoreOrderWithTheirTexts)
     makeSubjectStore(path, {{9, "neuf", "nine", "9"},
                             {2, "l'\"étoile\"*", "the *star*", std::nullopt, "WAVE-2"},
                             {5, "cinq", "five", ""}});
-    const auto phrases = readSubjectPhrases(path, WithSound::Yes);
+    const auto phrases = readSubjectPhrases(path);
     ASSERT_EQ(phrases.size(), 3u);
     EXPECT_EQ(phrases[0].key, 2);
     EXPECT_EQ(phrases[1].key, 5);
@@ -34,8 +34,16 @@ TEST_F(SubjectStoreTest, ReadsPhrasesInStoreOrderWithTheirTexts)
     EXPECT_EQ(phrases[0].phrase, "l'\"étoile\"*");
     EXPECT_EQ(phrases[0].translation, "the *star*");
     EXPECT_EQ(phrases[0].translation2, "");  // NULL reads as ""
-    EXPECT_EQ(phrases[0].sound, "WAVE-2");
-    EXPECT_TRUE(readSubjectPhrases(path).front().sound.isEmpty());
+    EXPECT_TRUE(phrases[0].sound.isEmpty()) << "a whole subject is read without its recordings";
+
+    // The first few, and a recording on its own.
+    const auto firstTwo = readFirstSubjectPhrases(path, 2);
+    ASSERT_EQ(firstTwo.size(), 2u);
+    EXPECT_EQ(firstTwo[1].key, 5);
+    EXPECT_EQ(firstTwo[1].translation, "five");
+    EXPECT_EQ(readFirstSubjectPhrases(path, 10).size(), 3u);
+    EXPECT_EQ(requireSubjectSound(path, 2), "WAVE-2");
+    EXPECT_THROW(requireSubjectSound(path, 3), std::runtime_error);
 }
 
 TEST_F(SubjectStoreTest, FindsAPhraseByKeyAndByPosition)

@@ -95,6 +95,38 @@ TEST_F(SubjectTreeViewTest, ClickingASubjectShowsItsPhrases)
     EXPECT_EQ(widget.currentItem(), item);
 }
 
+// A subject's phrases join the widget in one insertion, each item already showing
+// its text: a change to an item in the widget costs a search among all rows,
+// which made a subject of many phrases take minutes to open.
+TEST_F(SubjectTreeViewTest, ASubjectsPhrasesJoinTheWidgetInOneInsertionAlreadyShown)
+{
+    std::vector<PhraseRow> rows;
+    for (int key = 1; key <= 300; ++key) rows.push_back({key, QString("p %1").arg(key), QString("t %1").arg(key), std::nullopt});
+    makeSubjectStore(settings.installedSubjectsDir + "zoo.fre", rows);
+    bool changedOnDisk = true;
+    tree.Refresh_Subjects(changedOnDisk);
+    click(tree.topFolder(NodeKind::InstalledFolder));
+    const NodeId subject = tree.nodes().children(tree.topFolder(NodeKind::InstalledFolder)).back();
+    ASSERT_EQ(tree.node(subject)->text, "Zoo");
+    QSignalSpy inserted(widget.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(widget.model(), &QAbstractItemModel::dataChanged);
+
+    click(subject);
+
+    QTreeWidgetItem* item = view.itemFor(subject);
+    ASSERT_EQ(item->childCount(), 300);
+    EXPECT_EQ(item->child(299)->text(0), "t 300");
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 299);
+    // The subject's own item may change (its picture when selected), no phrase's.
+    for (const QList<QVariant>& change : changed) {
+        const TreeNode* node = tree.node(change.at(0).toModelIndex().data(Qt::UserRole).toInt());
+        ASSERT_NE(node, nullptr);
+        EXPECT_FALSE(node->tag.isPhrase()) << node->text.toStdString();
+    }
+}
+
 TEST_F(SubjectTreeViewTest, ADoubleClickIsOneClickThenADoubleClick)
 {
     QSignalSpy doubled(&view, &SubjectTreeView::doubleClicked);

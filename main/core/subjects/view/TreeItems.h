@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QList>
 
 #include <functional>
 
@@ -28,8 +29,10 @@ public:
     static NodeId nodeOf(const QTreeWidgetItem* item);
 
 private:
-    void syncChildren(const TreeNodes& nodes, QTreeWidgetItem* parentItem, const std::vector<NodeId>& children);
-    QTreeWidgetItem* itemForNode(const TreeNode& node);
+    void syncChildren(const TreeNodes& nodes, QTreeWidgetItem* parentItem, const std::vector<NodeId>& children,
+                      NodeId selected);
+    void placeChildren(QTreeWidgetItem* parentItem, const QList<QTreeWidgetItem*>& wanted);
+    QTreeWidgetItem* itemForNode(const TreeNode& node, NodeId selected);
     void showNode(QTreeWidgetItem* item, const TreeNode& node, bool selected);
 
     QTreeWidget& widget_;

@@ -23,10 +23,12 @@ void makeSubjectStore(const QString& path, const std::vector<PhraseRow>& rows, c
     QDir().mkpath(QFileInfo(path).absolutePath());
     Store store = Store::create(path);
     schema::createSubjectStore(store, programCode);
+    platform::Transaction transaction(store);
     for (const PhraseRow& row : rows)
         store.execute("INSERT INTO tblPhrases (pkPhraseNo, tPhrase, tTranslation, tTranslation2, bsound) "
                       "VALUES (?, ?, ?, ?, ?)",
                       {row.key, row.phrase, row.translation, textOrNull(row.translation2), row.sound});
+    transaction.commit();
 }
 
 std::vector<PhraseRow> tenPhrases(const QString& stem)
