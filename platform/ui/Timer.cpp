@@ -75,16 +75,17 @@ void Timer::restart()
     driver_->start(std::max(interval_, kShortestTickMs), [this] { tick(); });
 }
 
-void Timer::tick()
+bool Timer::tick()
 {
     if (inTick_)
-        return;
+        return false;
     inTick_ = true;
     const QPointer<Timer> self(this);
     emit timeout();
     // The handler may have destroyed its window and this timer with it.
     if (self)
         inTick_ = false;
+    return true;
 }
 
 }  // namespace platform::ui

@@ -50,8 +50,13 @@ signals:
     void timeout();
 
 private:
+    // The test kit ticks a timer by hand under these same rules (TimerTicks.h).
+    friend bool tickTimer(Timer& timer);
+    friend void tickOnlyByHand(Timer& timer);
+
     void restart();
-    void tick();
+    // Runs the handler unless it is running already; true when it ran.
+    bool tick();
 
     std::unique_ptr<TimerDriver> driver_;
     int interval_ = 0;

@@ -6,6 +6,7 @@
 #include "activities/framework/windows/frmScores.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -74,7 +75,7 @@ void ModalDriver::answer(QWidget* modal)
         if (onScores) onScores(*window);
         if (!window->isVisible()) return;
         QTest::mouseClick(window->lblBegin(), Qt::LeftButton);
-        for (int tick = 0; tick < kMaxSlideTicks && window->isVisible(); ++tick) emit window->Timer1()->timeout();
+        platform::ui::tickTimerUntil(*window->Timer1(), [window] { return !window->isVisible(); }, kMaxSlideTicks);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/UserInputBlock.h"
 
+#include "platform/ui/TestClock.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,6 +35,8 @@ void postKey(QWidget* target, char letter)
 
 TEST(UserInputBlock, DropsClicksAndKeysWhileTimersGoOn)
 {
+    platform::ui::TestClock clock;
+    clock.setAutoAdvance(true);  // a wait handles the events there are, then its time is over
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* button = new QPushButton("Press", &window);
@@ -45,20 +49,20 @@ TEST(UserInputBlock, DropsClicksAndKeysWhileTimersGoOn)
     int presses = 0;
     QObject::connect(button, &QPushButton::clicked, [&presses] { ++presses; });
     int ticks = 0;
-    QTimer timer;
+    QTimer timer;  // due at every turn of the event loop, whatever the time
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(5);
+    timer.start(0);
 
     {
         platform::ui::UserInputBlock block;
         postClick(button);
         postKey(edit, 'a');
-        QTest::qWait(50);
+        platform::ui::activeClock().runEventsFor(50);
+        EXPECT_GT(ticks, 0);
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(edit->text(), "");
-    EXPECT_GT(ticks, 0);
 
     // Afterwards input is acted on again.
     postClick(button);

@@ -7,6 +7,7 @@
 #include "activities/framework/windows/frmScores.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 
 #include <QFile>
 #include <QLabel>
@@ -38,7 +39,7 @@ protected:
         // The ticks come from the test; the march and the pulse keep their pace,
         // but the test never lets the event loop run long enough for them.
         for (platform::ui::Timer* timer : {window->Timer3(), window->Timer4(), window->Timer5(), window->TimerUpdate()})
-            timer->setInterval(0);
+            platform::ui::tickOnlyByHand(*timer);
         ASSERT_TRUE(ActivityWindowTest::start(*window, phrases));
     }
 
@@ -78,13 +79,13 @@ protected:
         const Qt::Key toward = target < game.shipLeft() ? Qt::Key_Left : Qt::Key_Right;
         QTest::keyPress(window.get(), toward);
         while (std::abs(game.shipLeft() - target) >= kShipStepsPerTick)
-            emit window->Timer5()->timeout();
+            ASSERT_TRUE(platform::ui::tickTimer(*window->Timer5()));
         QTest::keyRelease(window.get(), toward);
         game.placeShip(target);  // the last pixels
         QTest::keyClick(window.get(), Qt::Key_Space);
         ASSERT_TRUE(game.shotInFlight());
-        for (int tick = 0; tick < 100 && game.shotInFlight() && game.phase() == BlasterPhase::Playing; ++tick)
-            emit window->Timer2()->timeout();
+        platform::ui::tickTimerUntil(
+            *window->Timer2(), [&game] { return !game.shotInFlight() || game.phase() != BlasterPhase::Playing; }, 100);
     }
 
     std::unique_ptr<frmBlaster> window;
@@ -115,7 +116,7 @@ TEST_F(BlasterWindow, PlayedFromTheInstructionWindowToTheStoredScore)
     EXPECT_EQ(window->lblPhrase()->text(), "A");
     EXPECT_TRUE(window->lblWrongKey()->isHidden());
     EXPECT_EQ(window->lblScore()->text(), "0") << "the score label waits for its timer";
-    emit window->TimerUpdate()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->TimerUpdate()));
     EXPECT_EQ(window->lblScore()->text(), "100");
 
     // The last letter: a pause, the phrase's recording, then the next phrase.
@@ -145,12 +146,7 @@ TEST_F(BlasterWindow, PlayedFromTheInstructionWindowToTheStoredScore)
 
     // The curtain falls; at its end the result shows and the score is kept.
     modals.onScores = [&](frmScores&) { activitytest::snapshot(window.get(), "end"); };
-    int ticks = 0;
-    while (window->Timer3()->isEnabled() && ticks < 200) {
-        emit window->Timer3()->timeout();
-        ++ticks;
-    }
-    EXPECT_EQ(ticks, kCurtainEnd / kCurtainStep);
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer3(), 200), kCurtainEnd / kCurtainStep);
     EXPECT_FALSE(window->lblGameOver()->isHidden());
     EXPECT_EQ(shownScoreRow("Top 10 scores").mid(1, 2), (QStringList{"Ana Diaz", "1500"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
@@ -182,7 +178,7 @@ TEST_F(BlasterWindow, TheLastLifeLostEndsInRed)
     for (Invader& invader : game.invaders())
         invader.destroyed = true;
     game.bombs()[0] = Bomb{true, float(game.shipLeft() + kCannonX), 460, 12.0f};  // onto the cannon
-    emit window->Timer2()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer2()));
     ASSERT_EQ(game.phase(), BlasterPhase::Over);
     EXPECT_FALSE(game.won());
     EXPECT_EQ(window->lblGameOver()->text(), "GAME OVER");

@@ -6,6 +6,7 @@
 #include "activities/framework/windows/frmInstructions.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -41,18 +42,18 @@ protected:
         clock.setAutoAdvance(true);  // every Wait is over at once
     }
 
-    // Starts the game on the phrases with the draws given. The movement timer is
-    // then left to the test; `interval` keeps the one the level set.
+    // Starts the game on the phrases with the draws given. The timers then
+    // tick only when the test ticks them; `interval` keeps the one the level set.
     void start(const QStringList& phrases, std::vector<double> draws)
     {
         window = std::make_unique<frmSnake>(platform::RandomSource::scripted(std::move(draws)));
         ASSERT_TRUE(ActivityWindowTest::start(*window, phrases));
         interval = window->Timer1()->interval();
-        window->Timer1()->setInterval(0);
-        window->Timer2()->setInterval(0);
+        platform::ui::tickOnlyByHand(*window->Timer1());
+        platform::ui::tickOnlyByHand(*window->Timer2());
     }
 
-    void tick() { emit window->Timer1()->timeout(); }
+    void tick() { EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1())); }
     void key(Qt::Key k) { QTest::keyClick(window->picBoard(), k); }
 
     // Runs inspect once the pause window shows (modal or not), at most `times` times.

@@ -7,6 +7,7 @@
 #include "activities/framework/testkit/ActivityWindowTest.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 
 #include "TestEnvironment.h"
 
@@ -45,7 +46,7 @@ protected:
     {
         for (platform::ui::Timer* timer : {window->Timer1(), window->tmrMouseCntl(), window->TimerComputerPlayer(),
                                            window->TimerRemoveLabels()})
-            timer->setInterval(0);  // never fires by itself
+            platform::ui::tickOnlyByHand(*timer);  // only the test ticks them
         // Cacti out of the bullets' way.
         for (int k = 0; k < 4; ++k)
             window->game()->cactusBox(k) = {-9000, 3000, 480, 480};
@@ -63,7 +64,7 @@ protected:
         word.box.left = gun.left + gun.width / 2;
         word.box.top = gun.top + 150 - 100;
         QTest::keyClick(window.get(), Qt::Key_Space);
-        emit window->Timer1()->timeout();
+        EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1()));
     }
 
     std::unique_ptr<frmPopper> window;
@@ -92,7 +93,7 @@ TEST_F(PopperWindow, PlayedThroughEveryPhraseToTheStoredPoints)
     EXPECT_TRUE(sounds.contains("MAGNUM") && sounds.contains("TING")) << sounds.toStdString();
 
     // The removal timer's tick takes the shot word off the desert.
-    emit window->TimerRemoveLabels()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->TimerRemoveLabels()));
     EXPECT_FALSE(window->picDesert()->lblword(0)->isVisible());
     EXPECT_FALSE(window->TimerRemoveLabels()->isEnabled());
 
@@ -138,8 +139,8 @@ TEST_F(PopperWindow, ShotLearnerEndsTheGameWithTheSubjectAndPointsSoFar)
     const qint64 points = window->lblScore(0)->text().toLongLong();
 
     // The computer stands and shoots; its bullet is steered into the learner.
-    emit window->TimerComputerPlayer()->timeout();
-    emit window->Timer1()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->TimerComputerPlayer()));
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1()));
     PopperGame& game = *window->game();
     ASSERT_TRUE(game.computerBullet(0).inFlight);
     for (FallingWord& word : game.wordsForTest())
@@ -147,7 +148,7 @@ TEST_F(PopperWindow, ShotLearnerEndsTheGameWithTheSubjectAndPointsSoFar)
     const layout::Piece bullet = game.computerBullet(0).box;
     game.learnerBox() = {bullet.left - 400, bullet.top - 100, 630, 480};
 
-    emit window->Timer1()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1()));
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0].answer, "You have practised " + launch.list.subjectTitle);
     EXPECT_TRUE(testsupport::soundRecord().toUpper().contains("\tOH"));
@@ -163,11 +164,10 @@ TEST_F(PopperWindow, ArrowKeysMoveTheLearnerUntilReleased)
     start(1);
     const int top = window->game()->learner().top;
     QTest::keyPress(window.get(), Qt::Key_Down);
-    emit window->tmrMouseCntl()->timeout();
-    emit window->tmrMouseCntl()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->tmrMouseCntl(), 2), 2);
     EXPECT_EQ(window->game()->learner().top, top + 400);
     QTest::keyRelease(window.get(), Qt::Key_Down);
-    emit window->tmrMouseCntl()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->tmrMouseCntl()));
     EXPECT_EQ(window->game()->learner().top, top + 400);
     EXPECT_TRUE(endCodes.empty());
 }
@@ -205,13 +205,12 @@ TEST_F(PopperWindow, WordsOfAnyLengthAreHitInTheirDesignBoxAndShownWhole)
     for (const Case& c : {Case{-74, false}, Case{-73, true}}) {
         for (FallingWord& word : game.wordsForTest())
             word.box.left = -9000;
-        for (int i = 0; i < 80; ++i)  // the last shot leaves the desert
-            emit window->Timer1()->timeout();
+        EXPECT_EQ(platform::ui::tickTimer(*window->Timer1(), 80), 80);  // the last shot leaves the desert
         FallingWord& word = game.wordsForTest()[0];
         word.box.left = c.wordLeft;
         word.box.top = game.learner().top + 150 - 100;
         QTest::keyClick(window.get(), Qt::Key_Space);
-        emit window->Timer1()->timeout();
+        EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1()));
         EXPECT_EQ(game.nextWord(), c.hit ? 1 : 0) << c.wordLeft;
         EXPECT_EQ(window->lblPhrase()->text(), c.hit ? " aujourd'hui" : "") << c.wordLeft;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include "TestEnvironment.h"
@@ -41,14 +42,9 @@ protected:
     // Sends the running slide timer's ticks until the card rests.
     void slide()
     {
-        for (int tick = 0; tick < 200; ++tick) {
-            if (window->Timer1()->isEnabled())
-                emit window->Timer1()->timeout();
-            else if (window->Timer2()->isEnabled())
-                emit window->Timer2()->timeout();
-            else
+        for (int tick = 0; tick < 200; ++tick)
+            if (!platform::ui::tickTimer(*window->Timer1()) && !platform::ui::tickTimer(*window->Timer2()))
                 return;
-        }
         FAIL() << "the card never came to rest";
     }
     void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -137,7 +133,7 @@ TEST_F(CardflipWindow, TheAutomaticModeShowsSpeaksAndTurnsEachCard)
     ASSERT_TRUE(window->Timer4()->isEnabled());
 
     const qsizetype before = soundLines().size();
-    emit window->Timer4()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer4()));
     slide();
     const QStringList step = soundLines().mid(before);
     ASSERT_EQ(step.size(), 5) << step.join("|").toStdString();
@@ -149,7 +145,7 @@ TEST_F(CardflipWindow, TheAutomaticModeShowsSpeaksAndTurnsEachCard)
     EXPECT_EQ(card(), "phrase 1, with a comma 1/3") << "turned to the back and to the front again";
     EXPECT_FALSE(window->autoMode().stepRunning());
 
-    emit window->Timer4()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer4()));
     slide();
     EXPECT_EQ(card(), "phrase 2, with a comma 2/3");
 
@@ -170,7 +166,7 @@ TEST_F(CardflipWindow, GoingBackToManualDuringAStepStopsIt)
         clock.advance(10000);
     });
     const qsizetype before = soundLines().size();
-    emit window->Timer4()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer4()));
     const QStringList heard = soundLines().mid(before);
     EXPECT_FALSE(heard.join("\n").contains("\tsync")) << heard.join("|").toStdString();
     EXPECT_FALSE(window->autoMode().stepRunning());

@@ -7,6 +7,7 @@
 #include "activities/framework/windows/frmMsg.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include "TestEnvironment.h"
@@ -23,21 +24,18 @@ namespace {
 class StudybookWindow : public activitytest::ActivityWindowTest {
 protected:
     // Starts the window on a launch of `count` phrases; the timers are left to
-    // the test (an interval of 0 never fires), which sends their ticks itself.
+    // the test, which sends their ticks itself.
     void start(int count)
     {
         window = std::make_unique<frmStudybook>(RandomSource(3));
-        window->Timer3()->setInterval(0);
-        window->timTimer()->setInterval(0);
+        platform::ui::tickOnlyByHand(*window->Timer3());
+        platform::ui::tickOnlyByHand(*window->timTimer());
         ASSERT_TRUE(ActivityWindowTest::start(*window, count));
     }
 
     void shuffle()
     {
-        for (int tick = 0; tick < kShuffleTicks; ++tick) {
-            ASSERT_TRUE(window->Timer3()->isEnabled()) << "tick " << tick;
-            emit window->Timer3()->timeout();
-        }
+        EXPECT_EQ(platform::ui::tickTimer(*window->Timer3(), kShuffleTicks), kShuffleTicks);
         EXPECT_FALSE(window->Timer3()->isEnabled());
     }
     int labelShowing(const QString& text) const
@@ -72,7 +70,7 @@ TEST_F(StudybookWindow, PlayedFromTheInstructionWindowToTheStoredTime)
 
     // The clock counts from start-up; its timer refreshes the label.
     clock.advance(4000);
-    emit window->timTimer()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->timTimer()));
     EXPECT_EQ(window->lblTimer()->text(), "00:00:04");
 
     const qsizetype before = soundLines().size();
@@ -133,15 +131,13 @@ TEST_F(StudybookWindow, PlayedFromTheInstructionWindowToTheStoredTime)
 TEST_F(StudybookWindow, APickDuringTheFirstShuffleStopsItBeforeTheMessage)
 {
     start(1);
-    emit window->Timer3()->timeout();
-    emit window->Timer3()->timeout();  // the shuffle sound has started
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer3(), 2), 2);  // the shuffle sound has started
     const qsizetype before = soundLines().size();
     bool shuffleStopped = false;
     modals.onMessage = [&](frmMsg&) {
         shuffleStopped = !window->Timer3()->isEnabled();
-        // Ticks that were already due change nothing: no deal, no phrase past the end.
-        for (int tick = 0; tick < kShuffleTicks; ++tick)
-            emit window->Timer3()->timeout();
+        // The stopped shuffle ticks no more: no deal, no phrase past the end.
+        EXPECT_EQ(platform::ui::tickTimer(*window->Timer3(), kShuffleTicks), 0);
     };
     click(0);  // one phrase: every label shows its translation
     EXPECT_TRUE(shuffleStopped);

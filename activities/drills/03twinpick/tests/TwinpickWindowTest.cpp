@@ -7,6 +7,7 @@
 #include "activities/framework/testkit/ActivityWindowTest.h"
 #include "platform/sound/Sound.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include <QTest>
@@ -26,14 +27,12 @@ protected:
         ActivityWindowTest::TearDown();
     }
 
-    // The timers are left to the test (an interval of 0 never fires), which
-    // sends their ticks itself.
+    // The timers are left to the test, which sends their ticks itself.
     void start(int count)
     {
         window = std::make_unique<frmTwinpick>(RandomSource(11));
-        window->Timer1()->setInterval(0);
-        window->Timer2()->setInterval(0);
-        window->Timer4()->setInterval(0);
+        for (platform::ui::Timer* timer : {window->Timer1(), window->Timer2(), window->Timer4()})
+            platform::ui::tickOnlyByHand(*timer);
         QStringList phrases;
         for (int slot = 1; slot <= count; ++slot)
             phrases << QString("phrase %1").arg(slot);
@@ -55,16 +54,13 @@ protected:
     }
     void runTurn()
     {
-        for (int tick = 0; tick < kTurnTicks; ++tick) {
-            ASSERT_TRUE(window->Timer1()->isEnabled()) << "tick " << tick;
-            emit window->Timer1()->timeout();
-        }
+        EXPECT_EQ(platform::ui::tickTimer(*window->Timer1(), kTurnTicks), kTurnTicks);
         EXPECT_FALSE(window->Timer1()->isEnabled());
     }
     void runPause()
     {
         ASSERT_TRUE(window->Timer4()->isEnabled());
-        emit window->Timer4()->timeout();
+        EXPECT_TRUE(platform::ui::tickTimer(*window->Timer4()));
     }
     // Turns the card showing text and judges it; returns the sounds it made.
     QStringList turn(const QString& text)
@@ -137,12 +133,11 @@ TEST_F(TwinpickWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     press(first);
     EXPECT_TRUE(window->Timer2()->isEnabled());
     EXPECT_EQ(window->cursor().shape(), Qt::BusyCursor);
-    emit window->Timer1()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1()));
     EXPECT_EQ(window->imgCard(first)->pos(), rest - twipsToPixels(QPoint(500, 500)));
     press(cardShowing("phrase 2"));  // refused while a card turns
     EXPECT_EQ(window->game()->currentCard(), first);
-    for (int tick = 1; tick < kTurnTicks; ++tick)
-        emit window->Timer1()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer1(), kTurnTicks - 1), kTurnTicks - 1);
     EXPECT_FALSE(window->Timer1()->isEnabled());
     EXPECT_EQ(window->imgCard(first)->pos(), rest);
     EXPECT_TRUE(faceUp("translation 1"));
@@ -156,7 +151,7 @@ TEST_F(TwinpickWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_NE(window->cursor().shape(), Qt::BusyCursor);
 
     clock.advance(3000);
-    emit window->Timer2()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer2()));
     EXPECT_EQ(window->lblTimer()->text(), "00:00:03");
 
     // A miss: both cards face down again.
@@ -172,7 +167,7 @@ TEST_F(TwinpickWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_TRUE(gone("translation 1"));
     turn("translation 2");
     clock.advance(4000);
-    emit window->Timer2()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer2()));
     clock.advance(1500);  // past the next second, before the next tick: the time shown is stored
     turn("phrase 2");
     EXPECT_TRUE(modals.messages.empty());

@@ -9,6 +9,7 @@
 #include "platform/store/Store.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -82,8 +83,7 @@ TEST_F(KeytapWindow, PlayedFromTheInstructionWindowToTheStoredSpeed)
     EXPECT_TRUE(soundsSince(before).last().contains("Type"));
 
     // Nine right characters (two words), then sixty ticks of the clock.
-    for (int tick = 0; tick < 60; ++tick)
-        emit window->Timer1()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer1(), 60), 60);
     EXPECT_EQ(window->lblWPM()->text(), "2");
 
     type(" translation 1");
@@ -96,8 +96,7 @@ TEST_F(KeytapWindow, PlayedFromTheInstructionWindowToTheStoredSpeed)
     type("a va means translation ");
     EXPECT_TRUE(modals.messages.empty());
     EXPECT_EQ(window->drill()->correctChars(), 47);
-    for (int tick = 0; tick < 60; ++tick)
-        emit window->Timer1()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer1(), 60), 60);
     EXPECT_EQ(window->lblWPM()->text(), "4");  // 9 words in 120 seconds
 
     type("2");

@@ -5,6 +5,7 @@
 #include "activities/framework/testkit/TextLayoutCheck.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ protected:
     {
         clock.setNow(QDateTime(today, QTime(15, 20, 0)));
         window = std::make_unique<frmAskround>();
-        window->Timer2()->setInterval(0);  // the test sends the grading ticks
+        platform::ui::tickOnlyByHand(*window->Timer2());  // the test sends the grading ticks
         ASSERT_TRUE(startWindow());
         QApplication::setActiveWindow(window.get());
     }
@@ -44,7 +45,7 @@ protected:
         modals.onMessage = [&](frmMsg&) { problems = activitytest::textLayoutProblems(*window); };
         QTest::mouseClick(window->btnCheck(), Qt::LeftButton);
         for (int row = 0; window->lblQuestion(row); ++row)
-            emit window->Timer2()->timeout();
+            EXPECT_TRUE(platform::ui::tickTimer(*window->Timer2())) << row;
         return problems;
     }
     QColor textColour(int row) const { return window->TxtAnswer(row)->palette().color(QPalette::Text); }
@@ -89,8 +90,7 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
     ASSERT_TRUE(window->Timer2()->isEnabled());
     EXPECT_TRUE(window->TxtAnswer(0)->isReadOnly());
     const qsizetype before = soundLines().size();
-    emit window->Timer2()->timeout();
-    emit window->Timer2()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer2(), 2), 2);
     EXPECT_EQ(textColour(0), QColor(0, 0xC0, 0));
     EXPECT_EQ(textColour(1), QColor(255, 0, 0));
     EXPECT_TRUE(window->TxtAnswer(1)->font().strikeOut());
@@ -106,7 +106,7 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
     clock.setAutoAdvance(true);
     bool timerStoppedBeforeResult = false;
     modals.onMessage = [&](frmMsg&) { timerStoppedBeforeResult = !window->Timer2()->isEnabled(); };
-    emit window->Timer2()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer2()));
     EXPECT_TRUE(timerStoppedBeforeResult);
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0].heading, "Your score");
@@ -188,7 +188,7 @@ TEST_F(AskroundWindow, GradedAnswersKeepNoSelectionSoTheirColourShows)
     window->btnCheck()->setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(window->btnCheck(), Qt::LeftButton);
     ASSERT_TRUE(window->Timer2()->isEnabled());
-    emit window->Timer2()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer2()));
     for (int row : {0, 1}) {
         QLineEdit* box = window->TxtAnswer(row);
         EXPECT_FALSE(box->hasSelectedText()) << row;

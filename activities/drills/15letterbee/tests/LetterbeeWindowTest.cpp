@@ -7,6 +7,7 @@
 #include "platform/sound/Sound.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 
 #include <QFile>
 #include <QLabel>
@@ -33,7 +34,7 @@ protected:
     {
         window = std::make_unique<frmLetterbee>(RandomSource::scripted(std::move(draws)));
         for (platform::ui::Timer* timer : {window->Timer1(), window->Timer2(), window->TimerSayLetter()})
-            timer->setInterval(0);
+            platform::ui::tickOnlyByHand(*timer);
         clock.setAutoAdvance(true);
         ASSERT_TRUE(ActivityWindowTest::start(*window, phrases));
     }
@@ -42,7 +43,7 @@ protected:
     {
         const qsizetype before = soundLines().size();
         EXPECT_TRUE(window->TimerSayLetter()->isEnabled());
-        emit window->TimerSayLetter()->timeout();
+        EXPECT_TRUE(platform::ui::tickTimer(*window->TimerSayLetter()));
         EXPECT_FALSE(window->TimerSayLetter()->isEnabled());
         return soundLines().mid(before);
     }
@@ -103,7 +104,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(window->lblLetter(0)->text(), "Ç");
     EXPECT_TRUE(say().join("").contains("FRENCH/A"));
     EXPECT_TRUE(window->currentTileLit());
-    emit window->Timer2()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer2()));
     EXPECT_FALSE(window->currentTileLit());
     activitytest::snapshot(window.get(), "letterbee-spelling");
 
@@ -119,7 +120,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_FALSE(window->lblMsg()->isVisible());
 
     clock.advance(5000);
-    emit window->Timer1()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1()));
     EXPECT_EQ(window->lblTimer()->text(), "00:00:09");
 
     // Letters typed as lower case on the phrase are matched upper case.
@@ -174,9 +175,9 @@ TEST_F(LetterbeeWindow, TheBuzzerOfAWrongLetterIsHeardToItsEndBeforeALetterIsSai
     press(Qt::Key_B);
     ASSERT_TRUE(soundLines().last().contains("Buzzer"));
     const qsizetype buzzed = soundLines().size();
-    emit window->TimerSayLetter()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->TimerSayLetter()));
     clock.advance(buzzer - 1);
-    emit window->TimerSayLetter()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->TimerSayLetter()));
     EXPECT_EQ(soundLines().size(), buzzed);
     clock.advance(1);
     const QStringList again = say();
@@ -190,7 +191,7 @@ TEST_F(LetterbeeWindow, TheBuzzerOfAWrongLetterIsHeardToItsEndBeforeALetterIsSai
     press(Qt::Key_A);
     EXPECT_EQ(window->lblLetter(0)->text(), "A");
     const qsizetype filled = soundLines().size();
-    emit window->TimerSayLetter()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->TimerSayLetter()));
     EXPECT_EQ(soundLines().size(), filled);
     clock.advance(buzzer - 100);
     EXPECT_TRUE(say().join("").contains("FRENCH/B"));
@@ -221,7 +222,7 @@ TEST_F(LetterbeeWindow, ThePraiseLeavesTheTranslationInFront)
         const QLabel* translation = window->lblTranslation();
         inFront = window->childAt(translation->geometry().center());
     });
-    emit window->TimerSayLetter()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->TimerSayLetter()));
     press(Qt::Key_A);
     EXPECT_TRUE(praised);
     EXPECT_EQ(inFront, window->lblTranslation());

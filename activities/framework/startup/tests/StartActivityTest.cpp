@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/TestClock.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "common/schema/Schema.h"
 
 #include "NamedPipe.h"
@@ -335,7 +336,7 @@ TEST_F(StartActivity, AScoreIsKeptShownAndEndsTheActivity)
         endingWhileShown = window.ending();
         for (auto* label : scores.findChildren<QLabel*>()) shown << label->text();
         scores.close();  // the close box slides the window out as OK does
-        for (int tick = 0; scores.isVisible() && tick < 1000; ++tick) emit scores.Timer1()->timeout();
+        platform::ui::tickTimerUntil(*scores.Timer1(), [&scores] { return !scores.isVisible(); }, 1000);
     };
     EXPECT_FALSE(window.ending());
     window.saveNumberScore(80, 8, 7, "%");

@@ -8,6 +8,7 @@
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/TestClock.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include "TestEnvironment.h"
@@ -192,10 +193,7 @@ TEST(frmScores, OkSlidesTheWindowOutTwoHundredTwipsATickUntilItCloses)
         const int startTop = platform::ui::pixelsToTwipsY(window.y());
         // Tick by hand; the slide ends by its own count even if the window
         // were held back at the screen's edge.
-        while (window.isVisible() && ticks < 1000) {
-            emit window.Timer1()->timeout();
-            ++ticks;
-        }
+        ticks = platform::ui::tickTimerUntil(*window.Timer1(), [&] { return !window.isVisible(); }, 1000);
         EXPECT_EQ(ticks, (10000 - startTop + 199) / 200);
     });
     window.showModal();
@@ -290,7 +288,7 @@ TEST(FrameworkButtons, ScreenReadersFindThemByTheirCaptionAndTheKeyboardPressesT
                 expectReachable(scores.lblBegin(), "Well done");
                 settle();
                 QTest::keyClick(scores.lblBegin(), key);
-                for (int tick = 0; tick < 1000 && scores.isVisible(); ++tick) emit scores.Timer1()->timeout();
+                platform::ui::tickTimerUntil(*scores.Timer1(), [&] { return !scores.isVisible(); }, 1000);
             });
             scores.showModal();
             EXPECT_FALSE(scores.isVisible());
@@ -314,7 +312,7 @@ TEST(EndWindows, KeysOfTheirFirstThreeQuartersOfASecondAndRepeatedKeysDoNothingT
         clock.advance(5000);  // the message was read
         whenShown([&] {
             expectKeysHeldBackAtFirst(clock, scores.lblBegin(), [&] { return scores.Timer1()->isEnabled(); });
-            for (int tick = 0; tick < 1000 && scores.isVisible(); ++tick) emit scores.Timer1()->timeout();
+            platform::ui::tickTimerUntil(*scores.Timer1(), [&] { return !scores.isVisible(); }, 1000);
         });
         scores.showModal();
         EXPECT_FALSE(scores.isVisible());

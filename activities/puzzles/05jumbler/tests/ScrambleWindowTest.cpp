@@ -7,6 +7,7 @@
 #include "common/studylist/HandoffFiles.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include <QAccessible>
@@ -70,10 +71,10 @@ protected:
         }
     }
 
+    // Ticks the timer count times, each of which must fire.
     static void ticks(platform::ui::Timer* timer, int count)
     {
-        for (int i = 0; i < count; ++i)
-            emit timer->timeout();
+        EXPECT_EQ(platform::ui::tickTimer(*timer, count), count);
     }
 
     // From now on a wait lasts until the test moves the clock on. Should one be

@@ -5,6 +5,7 @@
 #include "activities/puzzles/06hunchword/window/frmHunchword.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 
 #include "TestEnvironment.h"
 
@@ -31,7 +32,7 @@ protected:
     {
         window = std::make_unique<frmHunchword>(RandomSource(7));
         for (platform::ui::Timer* timer : {window->Timer1(), window->Timer3(), window->TimerClock()})
-            timer->setInterval(0);  // the test sends the ticks
+            platform::ui::tickOnlyByHand(*timer);  // the test sends the ticks
         ASSERT_TRUE(ActivityWindowTest::start(*window, count));
     }
     // The names of the sounds played so far (a phrase's recording has none).
@@ -66,7 +67,7 @@ TEST_F(HunchwordWindow, TheLearnerSolvesThePhraseAndThePointsAreStored)
 
     // The lamps turn clockwise.
     const std::uint32_t lamp0 = window->lampColour(0);
-    emit window->Timer3()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer3()));
     EXPECT_EQ(window->lampColour(1), lamp0);
 
     for (const char* letter : {"P", "H", "R", "A", "S", "E", "1", ",", "W", "I", "T", "C", "O", "M"}) {
@@ -80,8 +81,7 @@ TEST_F(HunchwordWindow, TheLearnerSolvesThePhraseAndThePointsAreStored)
     const std::int64_t points = window->game()->points(Player::Learner);
     EXPECT_EQ(window->lblScore(1)->text(), QString::number(points));
 
-    for (int tick = 0; tick < kShowEndTick; ++tick)
-        emit window->Timer1()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer1(), kShowEndTick), kShowEndTick);
     EXPECT_TRUE(soundNames().contains("bells"));
     EXPECT_TRUE(soundLines().contains("file\t" + copyPath(1) + "\tsync")) << "the phrase is heard after the show";
     ASSERT_EQ(modals.messages.size(), 1u);
@@ -108,8 +108,7 @@ TEST_F(HunchwordWindow, TheWinnersLineReadsRightInSpanish)
     start(1);
     EXPECT_EQ(window->lblPhrasesLeft()->text(), "1 por jugar");
     for (const char* letter : {"P", "H", "R", "A", "S", "E", "1", ",", "W", "I", "T", "C", "O", "M"}) press(letter);
-    for (int tick = 0; tick < kShowEndTick; ++tick)
-        emit window->Timer1()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->Timer1(), kShowEndTick), kShowEndTick);
     ASSERT_EQ(modals.messages.size(), 1u);
     EXPECT_EQ(modals.messages[0].heading, "FIN DEL JUEGO");
     EXPECT_EQ(modals.messages[0].line2, "ANA DIAZ GANA");
@@ -139,8 +138,7 @@ TEST_F(HunchwordWindow, AMissOrTheClockHandsTheTurnToTheComputerWhichPicks)
     ASSERT_EQ(window->game()->phraseIndex(), phrase);
     ASSERT_FALSE(window->Timer1()->isEnabled());
     const Player before = window->game()->player();
-    for (int second = 0; second < kTurnSeconds; ++second)
-        emit window->TimerClock()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*window->TimerClock(), kTurnSeconds), kTurnSeconds);
     EXPECT_TRUE(soundNames().contains("TimesUP"));
     EXPECT_NE(window->game()->player(), before);
     EXPECT_EQ(window->lblCounter()->text(), "20");

@@ -5,6 +5,7 @@
 #include "activities/puzzles/14gridhunt/window/frmGridhunt.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/TimerTicks.h"
 
 #include <QFile>
 #include <QTest>
@@ -21,7 +22,7 @@ protected:
     void start(const QStringList& phrases)
     {
         window = std::make_unique<frmGridhunt>(platform::RandomSource(9));
-        window->Timer1()->setInterval(0);
+        platform::ui::tickOnlyByHand(*window->Timer1());
         ASSERT_TRUE(ActivityWindowTest::start(*window, phrases));
     }
 
@@ -72,7 +73,7 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
 
     // The clock counts from start-up, the instruction window's time included.
     clock.advance(83000);
-    emit window->Timer1()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*window->Timer1()));
     EXPECT_EQ(window->lbltimer()->text(), "00:01:23");
 
     // A trace that is one cell short finds nothing.

@@ -11,6 +11,7 @@
 #include "platform/net/Browser.h"
 #include "platform/net/Connectivity.h"
 #include "platform/store/Store.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include <QFontMetrics>
@@ -47,10 +48,11 @@ protected:
     QWidget* picMenu() const { return window.findChild<QWidget*>("picMenu"); }
 
     // Lets the ticker run from one text to the next, opened; the text shown.
+    // The hold ends first where one runs (the welcome opens without one).
     QString nextText()
     {
-        emit view().Timer2()->timeout();
-        for (int i = 0; i < 200 && view().Timer1()->isEnabled(); ++i) emit view().Timer1()->timeout();
+        platform::ui::tickTimer(*view().Timer2());
+        platform::ui::tickTimer(*view().Timer1(), 200);
         return lblMsg()->text();
     }
 
@@ -95,7 +97,7 @@ TEST_F(MainWindowTicker, AfterSignInTheTickerCyclesTheTextsInOrder)
     EXPECT_EQ(lblMsg()->text(), welcome);
     EXPECT_TRUE(view().Timer1()->isEnabled());
 
-    for (int i = 0; i < 200 && view().Timer1()->isEnabled(); ++i) emit view().Timer1()->timeout();
+    platform::ui::tickTimer(*view().Timer1(), 200);
     EXPECT_EQ(lblMsg()->text(), modMain.gCaptions[caption::FirstTickerText]);
     EXPECT_TRUE(view().Timer2()->isEnabled());
 
@@ -139,7 +141,7 @@ TEST_F(MainWindowTicker, TheLinkMenuSlidesOutUnderThePointerAndBackOverTheWindow
 
     QTest::mouseMove(picMenu(), QPoint(picMenu()->width() - 3, 300));
     EXPECT_TRUE(menu.TimShowMenu()->isEnabled());
-    for (int i = 0; i < 20 && menu.TimShowMenu()->isEnabled(); ++i) emit menu.TimShowMenu()->timeout();
+    platform::ui::tickTimer(*menu.TimShowMenu(), 20);
     EXPECT_EQ(picMenu()->x(), platform::ui::twipsToPixelsX(-35));
 
     // Over the ticker's panel the menu stays; over the window it goes back.
@@ -148,12 +150,12 @@ TEST_F(MainWindowTicker, TheLinkMenuSlidesOutUnderThePointerAndBackOverTheWindow
     EXPECT_FALSE(menu.TimHideMenu()->isEnabled());
     QTest::mouseMove(&window, QPoint(window.width() - 5, window.height() - 5));
     EXPECT_TRUE(menu.TimHideMenu()->isEnabled());
-    for (int i = 0; i < 20 && menu.TimHideMenu()->isEnabled(); ++i) emit menu.TimHideMenu()->timeout();
+    platform::ui::tickTimer(*menu.TimHideMenu(), 20);
     EXPECT_EQ(picMenu()->x(), parked);
 
     // An entry's click opens its page.
     QTest::mouseMove(picMenu(), QPoint(picMenu()->width() - 3, 300));
-    for (int i = 0; i < 20 && menu.TimShowMenu()->isEnabled(); ++i) emit menu.TimShowMenu()->timeout();
+    platform::ui::tickTimer(*menu.TimShowMenu(), 20);
     auto* entry = window.findChild<QLabel*>("lblMenu_1");
     ASSERT_NE(entry, nullptr);
     QTest::mouseMove(entry, entry->rect().center());

@@ -2,6 +2,7 @@
 #include "main/core/ticker/view/TickerView.h"
 
 #include "platform/ui/Colors.h"
+#include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
 #include <QFrame>
@@ -51,20 +52,20 @@ protected:
     void toNextText()
     {
         const TickerText before = tickerView->rules().shown();
-        for (int i = 0; i < 200 && tickerView->rules().shown() == before; ++i) emit tickerView->Timer1()->timeout();
+        platform::ui::tickTimerUntil(*tickerView->Timer1(), [&] { return !(tickerView->rules().shown() == before); }, 200);
     }
 
     // Runs the step timer until the panel is open.
     void toOpen()
     {
-        for (int i = 0; i < 200 && tickerView->Timer1()->isEnabled(); ++i) emit tickerView->Timer1()->timeout();
+        platform::ui::tickTimer(*tickerView->Timer1(), 200);
     }
 
     // The pointer over the strip of the parked menu, and the menu slid out.
     void openMenu()
     {
         QTest::mouseMove(menuPanel, QPoint(menuPanel->width() - 3, 2));
-        for (int i = 0; i < 20 && menuView->TimShowMenu()->isEnabled(); ++i) emit menuView->TimShowMenu()->timeout();
+        platform::ui::tickTimer(*menuView->TimShowMenu(), 20);
     }
 
     QColor textColour(const QLabel* label) const { return label->palette().color(QPalette::WindowText); }
@@ -94,7 +95,7 @@ TEST_F(TickerViews, TheTickerDrawsEachTextAtItsSizeAndColourAndMovesItsPanel)
     EXPECT_TRUE(tickerView->Timer1()->isEnabled());
     EXPECT_EQ(tickerView->Timer1()->interval(), 30);
 
-    emit tickerView->Timer1()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*tickerView->Timer1()));
     EXPECT_EQ(tickerPanel->height(), platform::ui::twipsToPixelsY(1155));
     toNextText();
     EXPECT_EQ(tickerLabel->text(), "Message 1");
@@ -106,11 +107,11 @@ TEST_F(TickerViews, TheTickerDrawsEachTextAtItsSizeAndColourAndMovesItsPanel)
     EXPECT_EQ(tickerView->Timer2()->interval(), 9 * 150);
     EXPECT_FALSE(tickerView->Timer2()->isEnabled());
 
-    for (int i = 0; i < 63; ++i) emit tickerView->Timer1()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*tickerView->Timer1(), 63), 63);
     EXPECT_FALSE(tickerView->Timer1()->isEnabled());
     EXPECT_TRUE(tickerView->Timer2()->isEnabled());
     EXPECT_EQ(tickerPanel->property("Tag").toString(), "GOUP");
-    emit tickerView->Timer2()->timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(*tickerView->Timer2()));
     EXPECT_TRUE(tickerView->Timer1()->isEnabled());
     EXPECT_TRUE(tickerView->Timer2()->isEnabled());
 }
@@ -160,13 +161,13 @@ TEST_F(TickerViews, TheMenuSlidesOutUnderThePointerAndBackWhenAskedTo)
 
     QTest::mouseMove(menuPanel, QPoint(menuPanel->width() - 3, 2));
     EXPECT_TRUE(menuView->TimShowMenu()->isEnabled());
-    for (int i = 0; i < 16; ++i) emit menuView->TimShowMenu()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*menuView->TimShowMenu(), 16), 16);
     EXPECT_FALSE(menuView->TimShowMenu()->isEnabled());
     EXPECT_EQ(menuPanel->x(), platform::ui::twipsToPixelsX(-35));
 
     menuView->startHiding();
     EXPECT_TRUE(menuView->TimHideMenu()->isEnabled());
-    for (int i = 0; i < 16; ++i) emit menuView->TimHideMenu()->timeout();
+    EXPECT_EQ(platform::ui::tickTimer(*menuView->TimHideMenu(), 16), 16);
     EXPECT_FALSE(menuView->TimHideMenu()->isEnabled());
     EXPECT_EQ(menuPanel->x(), parked);
 }

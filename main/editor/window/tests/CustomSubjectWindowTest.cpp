@@ -6,6 +6,7 @@
 #include "main/core/windows/frmMsgBox.h"
 #include "main/editor/window/EditorTreeWidgets.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/TimerTicks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -211,7 +212,8 @@ TEST_F(CustomSubjectWindow, ARefusedNameIsShownAndTheSameNodeIsEditedAgain)
     edit->selectAll();
     QTest::keyClicks(edit, "Other");
     QString shown;
-    // The refusal shows in the message window; the learner presses OK.
+    // The refusal shows in the message window; the learner presses OK. The
+    // learner looks at each turn of the event loop, so no wall-clock time passes.
     QTimer learner;
     QObject::connect(&learner, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -221,12 +223,12 @@ TEST_F(CustomSubjectWindow, ARefusedNameIsShownAndTheSameNodeIsEditedAgain)
                 box->btnOK()->click();
             }
     });
-    learner.start(10);
+    learner.start(0);
     QTest::keyClick(edit, Qt::Key_Return);
-    for (int i = 0; i < 100 && shown.isEmpty(); ++i) QTest::qWait(10);
+    for (int turn = 0; turn < 100 && shown.isEmpty(); ++turn) QCoreApplication::processEvents();
     EXPECT_EQ(shown, "#125");
     EXPECT_TRUE(window->TimerEdit().isEnabled());
-    emit window->TimerEdit().timeout();
+    EXPECT_TRUE(platform::ui::tickTimer(window->TimerEdit()));
     EXPECT_FALSE(window->TimerEdit().isEnabled());
     edit = tree->labelEditor();
     ASSERT_TRUE(edit);
