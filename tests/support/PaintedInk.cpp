@@ -54,21 +54,35 @@ QRect inkRect(const QImage& picture)
     return ink;
 }
 
-std::vector<QRect> inkLines(const QImage& picture)
+std::vector<QRect> inkLines(const QImage& picture, int minHeight)
 {
-    std::vector<QRect> lines;
-    bool inLine = false;
+    std::vector<QRect> runs;
+    bool inRun = false;
     for (int y = 0; y < picture.height(); ++y) {
         const QRect row = inkInRow(picture, y);
         if (row.isNull()) {
-            inLine = false;
+            inRun = false;
             continue;
         }
-        if (inLine)
-            lines.back() |= row;
+        if (inRun)
+            runs.back() |= row;
         else
-            lines.push_back(row);
-        inLine = true;
+            runs.push_back(row);
+        inRun = true;
+    }
+    std::vector<QRect> lines;
+    QRect pending;  // short runs waiting for the line below them
+    for (const QRect& run : runs) {
+        pending |= run;
+        if (run.height() < minHeight) continue;
+        lines.push_back(pending);
+        pending = QRect();
+    }
+    if (!pending.isNull()) {
+        if (lines.empty())
+            lines.push_back(pending);
+        else
+            lines.back() |= pending;
     }
     return lines;
 }

@@ -18,8 +18,9 @@ QImage painted(QWidget& widget);
 // top-left pixel (its background); empty when none does.
 QRect inkRect(const QImage& picture);
 
-// The picture's runs of rows holding ink, top to bottom, each from its first to
-// its last row: one run a line of text, a blank row between two lines.
-std::vector<QRect> inkLines(const QImage& picture);
+// The picture's lines of ink, top to bottom, each from its first to its last
+// row: runs of rows holding ink, where a run less than minHeight rows tall (the
+// dot over an "i", an accent) belongs to the run below it.
+std::vector<QRect> inkLines(const QImage& picture, int minHeight = 1);
 
 }  // namespace testsupport
