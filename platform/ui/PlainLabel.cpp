@@ -2,6 +2,7 @@
 
 #include "platform/ui/WrappedText.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
@@ -11,22 +12,43 @@ PlainLabel::PlainLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::Pla
 
 PlainLabel::PlainLabel(const QString& text, QWidget* parent) : PlainLabel(parent) { setText(text); }
 
-QRect PlainLabel::textRect() const
-{
-    const int m = margin();
-    return contentsRect().adjusted(m, m, -m, -m);
-}
+QRect PlainLabel::textRect() const { return labelTextRect(*this, font()); }
 
 void PlainLabel::paintEvent(QPaintEvent* event)
 {
-    if (!wordWrap() || text().isEmpty()) {
+    // A label naming a buddy keeps Qt's drawing, which underlines its shortcut letter.
+    if (text().isEmpty() || buddy()) {
         QLabel::paintEvent(event);
         return;
     }
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    drawWrappedText(painter, textRect(), QStyle::visualAlignment(layoutDirection(), alignment()), text());
+    labelTextLayout(*this, font(), text()).draw(painter);
+}
+
+QRect labelTextRect(const QLabel& label, const QFont& font)
+{
+    const int m = label.margin();
+    QRect rect = label.contentsRect().adjusted(m, m, -m, -m);
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0) indent = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (indent > 0) {
+        const Qt::Alignment alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        if (alignment & Qt::AlignLeft) rect.setLeft(rect.left() + indent);
+        if (alignment & Qt::AlignRight) rect.setRight(rect.right() - indent);
+        if (alignment & Qt::AlignTop) rect.setTop(rect.top() + indent);
+        if (alignment & Qt::AlignBottom) rect.setBottom(rect.bottom() - indent);
+    }
+    return rect;
+}
+
+WrappedText labelTextLayout(const QLabel& label, const QFont& font, const QString& text)
+{
+    // The label is the paint device only for its resolution, which reading does not change.
+    return WrappedText(text, font, labelTextRect(label, font),
+                       QStyle::visualAlignment(label.layoutDirection(), label.alignment()), label.wordWrap(),
+                       const_cast<QLabel*>(&label));
 }
 
 PlainLabel* makePlainLabel(QWidget* parent, const QString& objectName, qreal points, bool bold,

@@ -8,8 +8,11 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/TimerTicks.h"
 
+#include "PaintedInk.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -23,6 +26,12 @@ namespace {
 // Enough ticks for any slide-out; a window still up after them is a fault the
 // test sees.
 constexpr int kMaxSlideTicks = 1000;
+
+// Ink less than a quarter line tall is a dot or an accent over the line below it.
+std::vector<QRect> answerLines(QLabel& answer)
+{
+    return testsupport::inkLines(testsupport::painted(answer), QFontMetrics(answer.font()).height() / 4);
+}
 
 ShownScores readScores(const frmScores& window)
 {
@@ -65,7 +74,7 @@ void ModalDriver::answer(QWidget* modal)
         if (window->isVisible()) QTest::mouseClick(window->imgButton(), Qt::LeftButton);
     } else if (auto* window = qobject_cast<frmMsg*>(modal)) {
         messages.push_back({window->lblMsg()->text(), window->lblmsg2()->text(), window->lblAnswer()->text(),
-                            window->lblOK()->text()});
+                            window->lblOK()->text(), answerLines(*window->lblAnswer())});
         snapshot(window, QStringLiteral("message-%1").arg(messages.size()));
         if (onMessage) onMessage(*window);
         if (window->isVisible()) QTest::mouseClick(window->lblOK(), Qt::LeftButton);

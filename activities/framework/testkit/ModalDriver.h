@@ -6,6 +6,7 @@
 // showed. A hook set for a kind of window runs first, while that window is up
 // and the activity waits under it.
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ struct ShownMessage {
     QString line2;    // lblmsg2
     QString answer;   // lblAnswer
     QString button;   // lblOK's caption as set
+    std::vector<QRect> answerLines;  // lblAnswer's lines of text as painted, top to bottom
 };
 
 struct ShownScores {

@@ -2,6 +2,8 @@
 
 #include "activities/framework/windows/PhraseFit.h"
 
+#include "platform/ui/PlainLabel.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -83,23 +85,13 @@ QRect inWindow(const QWidget& widget, const QWidget& window, const QRect& local)
     return local.translated(widget.mapTo(&window, QPoint(0, 0)));
 }
 
-// Where a control may cover another: a label's text where it is drawn (a label
+// Where a control may cover another: a label's text where it is painted (a label
 // with no text may be a tile or panel, so all of it), any other control whole.
 QRect coveredRect(const QWidget& widget, const QWidget& window)
 {
     if (const QLabel* label = textLabel(widget)) {
-        const int margin = label->margin();
-        const QRect rect = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QFontMetrics metrics(label->font());
-        QRect text = metrics.boundingRect(rect, flags, label->text());
-        if (!label->text().contains(QLatin1Char('\n')) && metrics.horizontalAdvance(label->text()) <= rect.width()) {
-            // One line: its glyphs, not its line's room.
-            const QRect glyphs = metrics.tightBoundingRect(label->text());
-            text = QRect(text.left() + glyphs.left(), text.top() + metrics.ascent() + glyphs.top(), glyphs.width(),
-                         glyphs.height());
-        }
-        return inWindow(widget, window, text & rect);
+        const QRect text = platform::ui::labelTextLayout(*label, label->font(), label->text()).paintedRect().toAlignedRect();
+        return inWindow(widget, window, text & label->rect());
     }
     return inWindow(widget, window, widget.rect());
 }
@@ -157,11 +149,19 @@ QStringList textLayoutProblems(const QWidget& window, const std::set<StackedPair
             problems << QStringLiteral("%1 reaches past %2").arg(describe(*widget), describe(*widget->parentWidget()));
 
         if (const QLabel* label = textLabel(*widget)) {
-            if (!activity::labelTextFits(*label, label->font(), label->text()))
-                problems << QStringLiteral("%1 does not fit its %2 in %3 pt%4")
+            if (!activity::labelTextFits(*label, label->font(), label->text())) {
+                const QRectF painted =
+                    platform::ui::labelTextLayout(*label, label->font(), label->text()).paintedRect();
+                problems << QStringLiteral("%1 does not fit its %2 in %3 pt%4: it shows at (%5,%6 %7x%8) of %9")
                                 .arg(describe(*label), rectText(label->geometry()))
                                 .arg(label->font().pointSizeF())
-                                .arg(label->wordWrap() ? QStringLiteral(" wrapped") : QString());
+                                .arg(label->wordWrap() ? QStringLiteral(" wrapped") : QString())
+                                .arg(painted.x())
+                                .arg(painted.y())
+                                .arg(painted.width())
+                                .arg(painted.height())
+                                .arg(rectText(platform::ui::labelTextRect(*label, label->font())));
+            }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget); button && !button->text().isEmpty()) {
             if (QFontMetrics(button->font()).horizontalAdvance(button->text()) > button->width())
                 problems << QStringLiteral("%1 is wider than its button %2").arg(describe(*button), rectText(button->geometry()));

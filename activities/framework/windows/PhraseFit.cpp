@@ -1,9 +1,7 @@
 #include "activities/framework/windows/PhraseFit.h"
 
 #include "platform/ui/PlainLabel.h"
-#include "platform/ui/WrappedText.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -12,19 +10,7 @@ namespace activity {
 
 bool labelTextFits(const QLabel& label, const QFont& font, const QString& text)
 {
-    const int margin = label.margin();
-    const QRect rect = label.contentsRect().adjusted(margin, margin, -margin, -margin);
-    // One line is judged by its glyphs, so large digits fill a box as they are meant to.
-    const QFontMetrics metrics(font);
-    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= rect.width())
-        return metrics.tightBoundingRect(text).height() <= rect.height();
-    if (label.wordWrap() && qobject_cast<const platform::ui::PlainLabel*>(&label)) {
-        const QSizeF needed = platform::ui::wrappedTextSize(font, text, rect.width());
-        return needed.width() <= rect.width() + 0.5 && needed.height() <= rect.height() + 0.5;
-    }
-    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = metrics.boundingRect(rect, flags, text);
-    return needed.width() <= rect.width() && needed.height() <= rect.height();
+    return platform::ui::labelTextLayout(label, font, text).fits();
 }
 
 qreal fitPhraseLabel(QLabel* label, qreal designPoints, const QStringList& texts)

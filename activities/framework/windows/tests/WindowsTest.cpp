@@ -11,6 +11,7 @@
 #include "platform/ui/TimerTicks.h"
 #include "platform/ui/Twips.h"
 
+#include "PaintedInk.h"
 #include "TestEnvironment.h"
 
 #include <QAccessible>
@@ -171,6 +172,33 @@ TEST(frmMsg, StartsEmptyStaysUsableWhenItsActivityIsDisabledAndClosesOnOk)
     EXPECT_NE(message.lblOK()->fillColor(), QColor(Qt::black));
     EXPECT_EQ(message.result(), QDialog::Accepted);
     EXPECT_EQ(clicksPlayed(), 2);
+}
+
+TEST(frmMsg, TheAnswersOwnLineBreaksStartNewLinesAsItIsPainted)
+{
+    frmMsg message;
+    QLabel* label = message.lblAnswer();
+    const auto linesOf = [&](const QString& text) {
+        label->setText(text);
+        return testsupport::inkLines(testsupport::painted(*label));
+    };
+    const int lineHeight = QFontMetrics(label->font()).height();
+
+    // Two scores one under the other, and a heading with a word below it.
+    const auto scores = linesOf(QStringLiteral("Computer: 7100\r\nAnn Lee: 6450"));
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_NEAR(scores[1].top() - scores[0].top(), lineHeight, 1);
+    const auto answer = linesOf(QStringLiteral("The phrase was:\r\nrose"));
+    ASSERT_EQ(answer.size(), 2u);
+    EXPECT_LT(answer[1].width(), linesOf(QStringLiteral("The phrase was: rose"))[0].width() / 2);
+
+    // A leading break keeps a blank line above the text: centred up and down,
+    // the text stands half a line lower.
+    const auto alone = linesOf(QStringLiteral("Well done!"));
+    const auto below = linesOf(QStringLiteral("\nWell done!"));
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_NEAR(below[0].top() - alone[0].top(), lineHeight / 2.0, 1);
 }
 
 TEST(frmScores, OkSlidesTheWindowOutTwoHundredTwipsATickUntilItCloses)

@@ -182,6 +182,7 @@ TEST_F(ScrambleWindow, PlaysThroughFromTheInstructionsToTheStoredScore)
     ASSERT_EQ(modals.messages.size(), 2u);
     EXPECT_EQ(modals.messages[0].heading, "Time's up!");
     EXPECT_EQ(modals.messages[0].answer, "The phrase was:\r\noui");
+    EXPECT_EQ(modals.messages[0].answerLines.size(), 2u) << "the phrase below its heading, as painted";
     EXPECT_EQ(modals.messages[0].button, "\r\nContinue");
     EXPECT_EQ(modals.messages[1].answer, "The phrase was:\r\n  ");
     EXPECT_EQ(soundLines().filter("\tTIMESUP\tsync", Qt::CaseInsensitive).size(), 2);

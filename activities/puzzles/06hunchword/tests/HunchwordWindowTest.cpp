@@ -88,6 +88,9 @@ TEST_F(HunchwordWindow, TheLearnerSolvesThePhraseAndThePointsAreStored)
     EXPECT_EQ(modals.messages[0].heading, "GAME OVER");
     EXPECT_EQ(modals.messages[0].line2, "ANA DIAZ WINS!");
     EXPECT_EQ(modals.messages[0].answer, QStringLiteral("Computer: 0\r\nAna Diaz: %1").arg(points));
+    // As painted: one score under the other, the shorter "Computer: 0" alone on the first line.
+    ASSERT_EQ(modals.messages[0].answerLines.size(), 2u);
+    EXPECT_LT(modals.messages[0].answerLines[0].width(), modals.messages[0].answerLines[1].width());
     ASSERT_EQ(modals.scores.size(), 1u);
     ASSERT_EQ(modals.scores[0].rows.size(), 1u);
     EXPECT_EQ(modals.scores[0].rows[0][2], QString::number(points));
