@@ -11,6 +11,16 @@
         <source>The configuration store %1 cannot be read: %2</source>
         <translation>No se puede leer el archivo de configuración %1: %2</translation>
     </message>
+    <message>
+        <source>This activity cannot start: its study list could not be read (%1).
+Please start it again from the main program.</source>
+        <translation>Esta actividad no puede empezar: no se pudo leer su lista de estudio.
+Vuelva a abrirla desde el programa principal.</translation>
+    </message>
+    <message>
+        <source>Sorry, your result could not be saved.</source>
+        <translation>Lo sentimos, no se pudo guardar su resultado.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

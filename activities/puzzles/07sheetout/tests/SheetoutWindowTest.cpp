@@ -99,7 +99,7 @@ TEST_F(SheetoutWindow, WithoutAPrinterTheSheetIsShownAfterTheMessage)
 
 TEST_F(SheetoutWindow, ASpanishInterfaceHeadsBothPartsWithSpanishLanguageNames)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     platform::print::replacePrinters({}, "", nullptr);
     start(1);
     const QStringList lines = window.txtBody()->toPlainText().split('\n');
@@ -114,8 +114,8 @@ TEST_F(SheetoutWindow, TheMenusFollowTheInterfaceLanguage)
 {
     const QStringList english{"&File", "&Print", "E&xit", "&Font Size"};
     const QStringList spanish{"&Archivo", "&Imprimir", "&Salir", "&Tamaño de letra"};
-    for (const auto& [language, texts] :
-         {std::pair{QString("Spanish"), spanish}, std::pair{QString("English"), english}}) {
+    for (const auto& [language, texts] : {std::pair{edition::InterfaceLanguage::Spanish, spanish},
+                                          std::pair{edition::InterfaceLanguage::English, english}}) {
         frmSheetout sheet;
         interfaceLanguage = language;
         platform::print::replacePrinters({}, "", nullptr);
@@ -124,7 +124,8 @@ TEST_F(SheetoutWindow, TheMenusFollowTheInterfaceLanguage)
         const auto* size = sheet.findChild<QMenu*>("mnuSize");
         ASSERT_TRUE(file && size);
         const QStringList shown{file->title(), sheet.mnuPrint()->text(), sheet.mnuExit()->text(), size->title()};
-        EXPECT_EQ(shown.join(" | ").toStdString(), texts.join(" | ").toStdString()) << language.toStdString();
+        EXPECT_EQ(shown.join(" | ").toStdString(), texts.join(" | ").toStdString())
+            << edition::interfaceLanguageName(language).toStdString();
     }
 }
 
