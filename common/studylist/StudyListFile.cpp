@@ -65,9 +65,14 @@ WriteResult write(const QString& path, const StudyList& list)
                     .arg(kMaxPhrases)
                     .arg(list.phraseCount())};
 
-    QStringList lines{list.instanceHandle,    list.programCode,    list.productTitle,
-                      edition::interfaceLanguageName(list.interfaceLanguage), list.targetLanguage, list.userName,
-                      list.subjectTitle,      QString::number(list.phraseCount()),
+    QStringList lines{list.instanceHandle,
+                      list.programCode,
+                      list.productTitle,
+                      edition::interfaceLanguageName(list.interfaceLanguage),
+                      list.targetLanguage,
+                      list.userName,
+                      list.subjectTitle,
+                      QString::number(list.phraseCount()),
                       list.userStorePath};
     for (const QString& spare : list.spare) lines << spare;
     lines << list.reserved;

@@ -21,7 +21,8 @@ QString olderVersionText(const QString& activityName)
 
 QString studyListRefusedText(const QString& reason)
 {
-    // The Spanish half leaves the reason out: it is technical, and in English.
+    // The Spanish has no %1: the reason is technical and in English, so only the
+    // English half gives it.
     const char* const text = QT_TRANSLATE_NOOP("Activity", "This activity cannot start: its study list could not be "
                                                            "read (%1).\nPlease start it again from the main program.");
     return QString::fromUtf8(text).arg(reason) + QStringLiteral("\n\n") + platform::ui::spanishText("Activity", text);
