@@ -4,17 +4,36 @@
 
 namespace edition {
 
+QString interfaceLanguageName(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::Spanish ? QStringLiteral("Spanish") : QStringLiteral("English");
+}
+
+std::optional<InterfaceLanguage> findInterfaceLanguage(const QString& name)
+{
+    for (const InterfaceLanguage language : {InterfaceLanguage::English, InterfaceLanguage::Spanish})
+        if (name == interfaceLanguageName(language)) return language;
+    return std::nullopt;
+}
+
+QLocale::Language localeLanguage(InterfaceLanguage language)
+{
+    return language == InterfaceLanguage::Spanish ? QLocale::Spanish : QLocale::English;
+}
+
 const std::vector<Edition>& editions()
 {
+    constexpr InterfaceLanguage english = InterfaceLanguage::English;
+    constexpr InterfaceLanguage spanish = InterfaceLanguage::Spanish;
     static const std::vector<Edition> table{
-        {"dvlspa", "Dravolin Spanish", "English", "Spanish", "spa", 1},
-        {"dvlfre", "Dravolin French", "English", "French", "fre", 2},
-        {"dvlger", "Dravolin German", "English", "German", "ger", 3},
-        {"dvlita", "Dravolin Italian", "English", "Italian", "ita", 4},
-        {"dvleng", "Dravolin Inglés", "Spanish", "English", "eng", 5},
-        {"dvlfra", "Dravolin Francés", "Spanish", "French", "fra", 6},
-        {"dvlale", "Dravolin Alemán", "Spanish", "German", "ale", 7},
-        {"dvlito", "Dravolin Italiano", "Spanish", "Italian", "ito", 8},
+        {"dvlspa", "Dravolin Spanish", english, "Spanish", "spa", 1},
+        {"dvlfre", "Dravolin French", english, "French", "fre", 2},
+        {"dvlger", "Dravolin German", english, "German", "ger", 3},
+        {"dvlita", "Dravolin Italian", english, "Italian", "ita", 4},
+        {"dvleng", "Dravolin Inglés", spanish, "English", "eng", 5},
+        {"dvlfra", "Dravolin Francés", spanish, "French", "fra", 6},
+        {"dvlale", "Dravolin Alemán", spanish, "German", "ale", 7},
+        {"dvlito", "Dravolin Italiano", spanish, "Italian", "ito", 8},
     };
     return table;
 }
@@ -57,9 +76,9 @@ std::optional<TargetLanguage> findTargetLanguage(const QString& name)
     return std::nullopt;
 }
 
-QString languageName(const QString& name, const QString& interfaceLanguage)
+QString languageName(const QString& name, InterfaceLanguage interfaceLanguage)
 {
-    if (interfaceLanguage != QLatin1String("Spanish")) return name;
+    if (interfaceLanguage != InterfaceLanguage::Spanish) return name;
     const std::optional<TargetLanguage> language = findTargetLanguage(name);
     return language ? language->spanishName : name;
 }

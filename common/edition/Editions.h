@@ -5,6 +5,7 @@
 // program, the content builder and the activities all read them from here, so
 // a new edition is one row of the table (and a new language one row of the
 // languages).
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,19 @@
 #include <vector>
 
 namespace edition {
+
+// The language of an interface: the caption column every caption table has,
+// the study list's line 4 and the suite's own translation in force.
+enum class InterfaceLanguage { English, Spanish };
+
+// "English" or "Spanish": the caption column and the study list's spelling.
+QString interfaceLanguageName(InterfaceLanguage language);
+
+// The interface language of this name (exact case); none for any other text.
+std::optional<InterfaceLanguage> findInterfaceLanguage(const QString& name);
+
+// The language of the translations an interface installs (Qt's and the suite's own).
+QLocale::Language localeLanguage(InterfaceLanguage language);
 
 // A language an edition teaches, named as the study list names it.
 struct TargetLanguage {
@@ -24,7 +38,7 @@ struct TargetLanguage {
 struct Edition {
     QString programCode;        // "dvl" and three lower-case letters
     QString productTitle;
-    QString interfaceLanguage;  // the caption column: "English" or "Spanish"
+    InterfaceLanguage interfaceLanguage = InterfaceLanguage::English;
     QString targetLanguage;     // the name of one of targetLanguages()
     QString languageCode;       // three-letter extension of the subject stores
     int logoIndex = 0;          // 1-based entry of the edition logos
@@ -47,7 +61,7 @@ std::optional<TargetLanguage> findTargetLanguage(const QString& name);
 
 // How an interface names a language: the Spanish name in a Spanish interface,
 // the name itself in an English one (and for a language no edition teaches).
-QString languageName(const QString& name, const QString& interfaceLanguage);
+QString languageName(const QString& name, InterfaceLanguage interfaceLanguage);
 
 // The keys every keyboard starts with: A to Z, the digits and ",.?!'-".
 const QString& commonKeys();

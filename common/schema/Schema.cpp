@@ -8,7 +8,7 @@ namespace schema {
 
 bool isCaptionColumn(const QString& interfaceLanguage)
 {
-    return interfaceLanguage == QLatin1String("English") || interfaceLanguage == QLatin1String("Spanish");
+    return edition::findInterfaceLanguage(interfaceLanguage).has_value();
 }
 
 void createUserTables(platform::Store& store)

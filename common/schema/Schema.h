@@ -23,8 +23,8 @@ void createCustomStore(platform::Store& store);
 // An activity's "<program>.cfg": tblCaptions and tblImages.
 void createActivityConfigStore(platform::Store& store);
 
-// The interface languages every caption table has a column for, "English" and
-// "Spanish" (exact case); any other text is never used as a column name.
+// True for the name of an interface language, a column of every caption table
+// ("English" or "Spanish", exact case); any other text is never used as a column name.
 bool isCaptionColumn(const QString& interfaceLanguage);
 
 }  // namespace schema

@@ -2,6 +2,8 @@
 
 // The study list the main program hands to an activity: who is learning, which
 // subject, and up to ten phrases with their sounds.
+#include "common/edition/Editions.h"
+
 #include <QString>
 
 #include <array>
@@ -42,7 +44,7 @@ struct StudyList {
     QString instanceHandle;     // line 1: identifies the main program; readers drop it
     QString programCode;        // line 2, e.g. "dvlfre"
     QString productTitle;       // line 3
-    QString interfaceLanguage;  // line 4: "English" or "Spanish"
+    edition::InterfaceLanguage interfaceLanguage = edition::InterfaceLanguage::English;  // line 4, by its name
     QString targetLanguage;     // line 5
     QString userName;           // line 6: first name, one blank, last name
     QString subjectTitle;       // line 7: shown by the activity and stored with its scores

@@ -66,9 +66,14 @@ WriteResult write(const QString& path, const StudyList& list)
                     .arg(kMaxPhrases)
                     .arg(list.phraseCount())};
 
-    QStringList lines{list.instanceHandle,    list.programCode,    list.productTitle,
-                      list.interfaceLanguage, list.targetLanguage, list.userName,
-                      list.subjectTitle,      QString::number(list.phraseCount()),
+    QStringList lines{list.instanceHandle,
+                      list.programCode,
+                      list.productTitle,
+                      edition::interfaceLanguageName(list.interfaceLanguage),
+                      list.targetLanguage,
+                      list.userName,
+                      list.subjectTitle,
+                      QString::number(list.phraseCount()),
                       list.userStorePath};
     for (const QString& spare : list.spare) lines << spare;
     lines << list.reserved;
@@ -102,7 +107,12 @@ ReadResult read(const QString& path)
     list.instanceHandle = header(1);
     list.programCode = header(2);
     list.productTitle = header(3);
-    list.interfaceLanguage = header(4);
+    const std::optional<edition::InterfaceLanguage> language = edition::findInterfaceLanguage(header(4));
+    if (!language)
+        return {std::nullopt, QStringLiteral("The study list %1 names the interface language \"%2\"; it must be "
+                                             "English or Spanish.")
+                                  .arg(path, platform::text::excerpt(header(4)))};
+    list.interfaceLanguage = *language;
     list.targetLanguage = header(5);
     list.userName = header(6);
     list.subjectTitle = header(7);

@@ -26,11 +26,11 @@ WriteResult write(const QString& path, const StudyList& list);
 
 // Reads a study list file. Header values are whole lines without their leading
 // blanks; a phrase line holds the text between its first and last double quote.
-// Refused: a missing or unreadable file, a count outside 1 to 10, a file that
-// ends before the counted phrases, a phrase line without its quotes, a phrase or
-// translation longer than kMaxPhraseLength. Texts come in composed form (NFC).
-// Phrases are numbered 1, 2, ... in file order; their subject file and key stay
-// empty.
+// Refused: a missing or unreadable file, an interface language other than
+// "English" or "Spanish", a count outside 1 to 10, a file that ends before the
+// counted phrases, a phrase line without its quotes, a phrase or translation
+// longer than kMaxPhraseLength. Texts come in composed form (NFC). Phrases are
+// numbered 1, 2, ... in file order; their subject file and key stay empty.
 ReadResult read(const QString& path);
 
 }  // namespace studylist

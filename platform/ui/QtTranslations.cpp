@@ -11,6 +11,13 @@
 namespace platform::ui {
 namespace {
 
+// The suite's own Spanish texts, built into every program.
+const QString& ownSpanish()
+{
+    static const QString path = QStringLiteral(":/translations/dravolin_es.qm");
+    return path;
+}
+
 // The translations installed, owned by the application object; none while the
 // interface is English.
 QPointer<QTranslator>& installedQt()
@@ -41,11 +48,11 @@ QTranslator* install(const std::function<bool(QTranslator&)>& load)
 
 QString qtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
-bool loadQtTranslations(const QString& interfaceLanguage, const QString& folder)
+bool loadQtTranslations(QLocale::Language interfaceLanguage, const QString& folder)
 {
     QPointer<QTranslator>& qt = installedQt();
     QPointer<QTranslator>& own = installedOwn();
-    if (interfaceLanguage != QLatin1String("Spanish")) {
+    if (interfaceLanguage != QLocale::Spanish) {
         delete qt;  // a translator's destructor takes it out of the application
         delete own;
         return true;
@@ -53,9 +60,7 @@ bool loadQtTranslations(const QString& interfaceLanguage, const QString& folder)
 
     // The suite's own texts are built into the program, so they are always there.
     if (!own)
-        own = install([](QTranslator& translator) {
-            return translator.load(QStringLiteral(":/translations/dravolin_es.qm"));
-        });
+        own = install([](QTranslator& translator) { return translator.load(ownSpanish()); });
     if (qt) return true;
     // The locale is named outright: the system's own never chooses Qt's texts.
     qt = install([&folder](QTranslator& translator) {
@@ -63,6 +68,13 @@ bool loadQtTranslations(const QString& interfaceLanguage, const QString& folder)
                                folder);
     });
     return !qt.isNull();
+}
+
+QString spanishText(const char* context, const char* sourceText)
+{
+    QTranslator spanish;
+    const QString text = spanish.load(ownSpanish()) ? spanish.translate(context, sourceText) : QString();
+    return text.isEmpty() ? QString::fromUtf8(sourceText) : text;
 }
 
 }  // namespace platform::ui

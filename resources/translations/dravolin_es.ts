@@ -27,6 +27,16 @@
         <source>Caption row %1 of %2 has no text</source>
         <translation>La fila de texto %1 de %2 no tiene texto</translation>
     </message>
+    <message>
+        <source>This activity cannot start: its study list could not be read (%1).
+Please start it again from the main program.</source>
+        <translation>Esta actividad no puede empezar: no se pudo leer su lista de estudio.
+Vuelva a abrirla desde el programa principal.</translation>
+    </message>
+    <message>
+        <source>Sorry, your result could not be saved.</source>
+        <translation>Lo sentimos, no se pudo guardar su resultado.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -6,18 +6,6 @@
 
 namespace contentbuilder {
 
-QString columnName(Language language)
-{
-    return language == Language::English ? QStringLiteral("English") : QStringLiteral("Spanish");
-}
-
-Language languageFromName(const QString& name)
-{
-    if (name == "English") return Language::English;
-    if (name == "Spanish") return Language::Spanish;
-    throw ContentError("the interface language must be English or Spanish, not \"" + name + "\"");
-}
-
 const CaptionRow& CaptionTable::row(int number) const
 {
     if (number < 1 || number > rowCount())

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "common/edition/Editions.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace contentbuilder {
 
-// The two interface languages; each is a text column of every caption table.
-enum class Language { English, Spanish };
-QString columnName(Language language);
-Language languageFromName(const QString& name);  // throws ContentError for other names
+// The edition table's interface languages; each is a text column of every caption table.
+using Language = edition::InterfaceLanguage;
+inline QString columnName(Language language) { return edition::interfaceLanguageName(language); }
 
 struct CaptionRow {
     QString english;

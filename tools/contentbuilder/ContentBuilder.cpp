@@ -85,7 +85,7 @@ Language interfaceLanguageOf(const QString& programCode)
     if (!row)
         throw ContentError("the program code must be one of " + edition::programCodes().join(", ") + ", not \"" +
                            programCode + "\"");
-    return languageFromName(row->interfaceLanguage);
+    return row->interfaceLanguage;
 }
 
 Content readContent(const BuildOptions& options)

@@ -32,7 +32,7 @@ void readEditions(SubjectSetSource& set)
         file.fail("voice", "must be a speech voice name such as \"fr\"");
     for (const edition::Edition& row : edition::editions())
         if (row.targetLanguage == set.language)
-            set.editions.push_back({row.programCode, row.languageCode, languageFromName(row.interfaceLanguage)});
+            set.editions.push_back({row.programCode, row.languageCode, row.interfaceLanguage});
 }
 
 QStringList keysOf(const std::vector<Language>& languages, const QStringList& others = {})

@@ -4,6 +4,7 @@
 // values, its phrases with their own sound copies, and its captions. Filled
 // once at start-up and never reloaded.
 #include "common/activityconfig/Captions.h"
+#include "common/edition/Editions.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ class ActivityStudy {
 public:
     QString mProgramCode;        // the edition's program code, e.g. "dvlfre"
     QString mProductTitle;       // first part of the window caption
-    QString mInterfaceLanguage;  // "English" or "Spanish": the caption column
+    edition::InterfaceLanguage mInterfaceLanguage = edition::InterfaceLanguage::English;  // the caption column
     QString mTargetLanguage;     // the language being learnt
     QString mUserName;           // the learner's display name, stored with scores
     QString mSubject;            // the subject's title, shown and stored with scores

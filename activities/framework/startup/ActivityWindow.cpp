@@ -66,7 +66,7 @@ bool ActivityWindow::Start_Activity(const QStringList& arguments, const Activity
     if (!readStudyList(arguments)) return false;
     // Qt's own texts (standard buttons, the print dialog) speak the interface
     // language from the first box on; without Qt's translation they stay English.
-    platform::ui::loadQtTranslations(mInterfaceLanguage);
+    platform::ui::loadQtTranslations(edition::localeLanguage(mInterfaceLanguage));
     afterStudyList();  // may size the window to the list, so it is centred after this
     if (setup_.centring == Centring::AfterStudyList) Center_Form(*this);
 
@@ -121,7 +121,8 @@ bool ActivityWindow::Load_Activity_Captions()
 {
     const QString store = environment_.appFolder + activityconfig::configStoreName(setup_.program);
     try {
-        mCaptions = activityconfig::readCaptions(store, mInterfaceLanguage, setup_.lastCaption);
+        mCaptions = activityconfig::readCaptions(store, edition::interfaceLanguageName(mInterfaceLanguage),
+                                                 setup_.lastCaption);
         return true;
     } catch (const activityconfig::ConfigError& error) {
         platform::ui::showMessage(olderVersionText(setup_.olderVersionName), platform::ui::MessageIcon::Exclamation,
@@ -171,7 +172,6 @@ ScoreRequest ActivityWindow::scoreRequest(int top10Row, int beginRow, const QStr
     request.top10Caption = mCaptions(top10Row);
     request.beginCaption = mCaptions(beginRow);
     request.numberSuffix = numberSuffix;
-    request.interfaceLanguage = mInterfaceLanguage;
     request.centreWindow = setup_.centreScoreWindow;
     return request;
 }

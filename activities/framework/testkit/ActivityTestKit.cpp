@@ -74,7 +74,7 @@ void writeStudyList(const Launch& launch)
 }  // namespace
 
 Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& userStorePath,
-                   const std::set<int>& silentSlots, const QString& interfaceLanguage)
+                   const std::set<int>& silentSlots, edition::InterfaceLanguage interfaceLanguage)
 {
     Launch launch;
     studylist::StudyList& list = launch.list;
@@ -102,7 +102,7 @@ Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& us
 }
 
 Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath,
-                   const QStringList& translations, const QString& interfaceLanguage)
+                   const QStringList& translations, edition::InterfaceLanguage interfaceLanguage)
 {
     Launch launch = writeLaunch(tempFolder, static_cast<int>(phrases.size()), userStorePath, {}, interfaceLanguage);
     for (qsizetype i = 0; i < phrases.size(); ++i) launch.list.phrases[static_cast<std::size_t>(i)].phrase = phrases[i];

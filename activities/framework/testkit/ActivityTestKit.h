@@ -40,12 +40,14 @@ struct Launch {
 // ("phrase i", "translation i", "") into tempFolder; slots in silentSlots get
 // no sound file. Phrases hold commas and quotes-free text, the subject "Colours".
 Launch writeLaunch(const QString& tempFolder, int phraseCount, const QString& userStorePath,
-                   const std::set<int>& silentSlots = {}, const QString& interfaceLanguage = "English");
+                   const std::set<int>& silentSlots = {},
+                   edition::InterfaceLanguage interfaceLanguage = edition::InterfaceLanguage::English);
 
 // The same launch with these phrase texts in place of "phrase i" (and these
 // translations in place of "translation i", when given).
 Launch writeLaunch(const QString& tempFolder, const QStringList& phrases, const QString& userStorePath,
-                   const QStringList& translations = {}, const QString& interfaceLanguage = "English");
+                   const QStringList& translations = {},
+                   edition::InterfaceLanguage interfaceLanguage = edition::InterfaceLanguage::English);
 
 // "Users.dat" in folder, made from the built template as the main program makes it.
 QString makeUserStore(const QString& folder);

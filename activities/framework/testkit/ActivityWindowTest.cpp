@@ -21,7 +21,7 @@ void ActivityWindowTest::TearDown()
 {
     platform::ui::setEndFunction({});
     // A Spanish start leaves no Spanish texts to the next test.
-    platform::ui::loadQtTranslations(QStringLiteral("English"));
+    platform::ui::loadQtTranslations(QLocale::English);
 }
 
 bool ActivityWindowTest::start(activity::ActivityWindow& window, int count)

@@ -50,7 +50,7 @@ protected:
     activity::ActivityEnvironment environment;  // temp folder, built Activities folder, kActivityPid
     QString userStore;                          // Users.dat made from the built template
     Launch launch;
-    QString interfaceLanguage = QStringLiteral("English");  // of the launch start() writes
+    edition::InterfaceLanguage interfaceLanguage = edition::InterfaceLanguage::English;  // of the launch start() writes
     std::vector<int> endCodes;  // one entry per end of the program asked for
 
 private:

@@ -1,5 +1,9 @@
 #include "activities/framework/windows/FrameworkTexts.h"
 
+#include "platform/ui/QtTranslations.h"
+
+#include <QCoreApplication>
+
 namespace activity {
 
 QString vendorWebAddress()
@@ -17,19 +21,16 @@ QString olderVersionText(const QString& activityName)
 
 QString studyListRefusedText(const QString& reason)
 {
-    return QStringLiteral("This activity cannot start: its study list could not be read (%1).\n"
-                          "Please start it again from the main program.\n\n"
-                          "Esta actividad no puede empezar: no se pudo leer su lista de estudio.\n"
-                          "Vuelva a abrirla desde el programa principal.")
-        .arg(reason);
+    // The Spanish has no %1: the reason is technical and in English, so only the
+    // English half gives it.
+    const char* const text = QT_TRANSLATE_NOOP("Activity", "This activity cannot start: its study list could not be "
+                                                           "read (%1).\nPlease start it again from the main program.");
+    return QString::fromUtf8(text).arg(reason) + QStringLiteral("\n\n") + platform::ui::spanishText("Activity", text);
 }
 
-QString scoreNotStoredText(const QString& interfaceLanguage)
+QString scoreNotStoredText()
 {
-    if (interfaceLanguage == QLatin1String("Spanish")) {
-        return QStringLiteral("Lo sentimos, no se pudo guardar su resultado.");
-    }
-    return QStringLiteral("Sorry, your result could not be saved.");
+    return QCoreApplication::translate("Activity", "Sorry, your result could not be saved.");
 }
 
 }  // namespace activity

@@ -12,13 +12,13 @@ QString vendorWebAddress();
 // in place of "this activity" (one activity asks for that); empty for the rest.
 QString olderVersionText(const QString& activityName = {});
 
-// A study list that is missing or refused (the captions are not read yet, so
-// the text is built in, in both interface languages).
+// A study list that is missing or refused: the interface language is not known
+// yet, so the text is in both, English then Spanish.
 QString studyListRefusedText(const QString& reason);
 
 // A score that could not be stored because the user store failed, as the
 // learner reads it: a plain sentence in the interface language (the technical
 // reason is for the error stream, not for the learner).
-QString scoreNotStoredText(const QString& interfaceLanguage);
+QString scoreNotStoredText();
 
 }  // namespace activity

@@ -34,7 +34,7 @@ SaveScoreResult saveAndShow(const ScoreRequest& request, ScoreVariant variant, c
         // The learner reads a plain sentence; what went wrong in the store goes to stderr.
         std::fprintf(stderr, "%s: the score could not be stored in %s: %s\n", qPrintable(request.activity),
                      qPrintable(request.userStorePath), error.what());
-        platform::ui::showMessage(scoreNotStoredText(request.interfaceLanguage),
+        platform::ui::showMessage(scoreNotStoredText(),
                                   platform::ui::MessageIcon::Exclamation, platform::ui::MessageButtons::Ok,
                                   request.activity);
         return SaveScoreResult::StoreFailed;

@@ -20,7 +20,6 @@ struct ScoreRequest {
     QString top10Caption;       // the heading of the list
     QString beginCaption;       // the OK button's caption (shown after a line break)
     QString numberSuffix;       // appended to number score cells (" points", "%", or none)
-    QString interfaceLanguage;  // for the built-in failure text
     bool centreWindow = true;   // false keeps the score window where it is made
     platform::RandomSource random01;  // exit direction
 };

@@ -57,7 +57,7 @@ TEST(Editions, EveryEditionHasACaptionColumnAndATaughtLanguage)
     QSet<QString> taught;
     for (const Edition& row : editions()) {
         SCOPED_TRACE(row.programCode.toStdString());
-        EXPECT_TRUE(row.interfaceLanguage == "English" || row.interfaceLanguage == "Spanish");
+        EXPECT_EQ(findInterfaceLanguage(interfaceLanguageName(row.interfaceLanguage)), row.interfaceLanguage);
         const auto language = findTargetLanguage(row.targetLanguage);
         ASSERT_TRUE(language);
         EXPECT_EQ(language->name, row.targetLanguage);
@@ -74,15 +74,16 @@ TEST(Editions, EveryLanguageIsNamedInBothInterfaceLanguages)
 {
     for (const Edition& row : editions()) {
         SCOPED_TRACE(row.programCode.toStdString());
-        EXPECT_EQ(languageName(row.targetLanguage, "English"), row.targetLanguage);
-        const QString spanish = languageName(row.targetLanguage, "Spanish");
+        EXPECT_EQ(languageName(row.targetLanguage, InterfaceLanguage::English), row.targetLanguage);
+        const QString spanish = languageName(row.targetLanguage, InterfaceLanguage::Spanish);
         EXPECT_FALSE(spanish.isEmpty());
         EXPECT_NE(spanish, row.targetLanguage);
         EXPECT_EQ(spanish, spanish.toLower()) << "named mid-sentence";
-        EXPECT_NE(languageName(row.interfaceLanguage, "Spanish"), row.interfaceLanguage);
+        const QString interfaceName = interfaceLanguageName(row.interfaceLanguage);
+        EXPECT_NE(languageName(interfaceName, InterfaceLanguage::Spanish), interfaceName);
     }
-    EXPECT_EQ(languageName("French", "Spanish"), "francés");
-    EXPECT_EQ(languageName("Klingon", "Spanish"), "Klingon");
+    EXPECT_EQ(languageName("French", InterfaceLanguage::Spanish), "francés");
+    EXPECT_EQ(languageName("Klingon", InterfaceLanguage::Spanish), "Klingon");
 }
 
 TEST(Editions, OnlyTheExactCodeFindsItsRow)
@@ -96,6 +97,8 @@ TEST(Editions, OnlyTheExactCodeFindsItsRow)
         EXPECT_FALSE(findEdition(code)) << code;
     for (const char* name : {"french", "French ", "Klingon", ""})
         EXPECT_FALSE(findTargetLanguage(name)) << name;
+    for (const char* name : {"english", "Spanish ", "Español", "French", ""})
+        EXPECT_FALSE(findInterfaceLanguage(name)) << name;
 }
 
 TEST(Editions, TheBuildSettingsNameTheSameEditions)
@@ -103,7 +106,7 @@ TEST(Editions, TheBuildSettingsNameTheSameEditions)
     EXPECT_EQ(programCodes(), QString(DVL_BUILD_PROGRAM_CODES).split(','));
     QStringList spanishInterface;
     for (const Edition& row : editions())
-        if (row.interfaceLanguage == "Spanish") spanishInterface << row.programCode;
+        if (row.interfaceLanguage == InterfaceLanguage::Spanish) spanishInterface << row.programCode;
     EXPECT_EQ(spanishInterface, QString(DVL_BUILD_SPANISH_INTERFACE_CODES).split(','));
 }
 

@@ -23,7 +23,8 @@ TEST(Schema, TheTipColumnsAreTheProgramCodes)
 TEST(Schema, EveryInterfaceLanguageIsACaptionColumn)
 {
     for (const edition::Edition& row : edition::editions())
-        EXPECT_TRUE(schema::isCaptionColumn(row.interfaceLanguage)) << row.programCode.toStdString();
+        EXPECT_TRUE(schema::isCaptionColumn(edition::interfaceLanguageName(row.interfaceLanguage)))
+            << row.programCode.toStdString();
     EXPECT_FALSE(schema::isCaptionColumn("english"));
     EXPECT_FALSE(schema::isCaptionColumn("French"));
 }

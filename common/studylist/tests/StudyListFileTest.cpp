@@ -31,7 +31,7 @@ StudyList makeList(int phraseCount)
     list.instanceHandle = "77";
     list.programCode = "dvlfre";
     list.productTitle = "Lessondesk French";
-    list.interfaceLanguage = "English";
+    list.interfaceLanguage = edition::InterfaceLanguage::English;
     list.targetLanguage = "French";
     list.userName = "Ann Lee";
     list.subjectTitle = "Animals";
@@ -81,7 +81,7 @@ TEST(StudyListFile, RoundTripKeepsCommasQuotesApostrophesAndNonAsciiInEveryValue
     list.instanceHandle = "4711";
     list.programCode = "dvlfre";
     list.productTitle = "Lessondesk, édition française";
-    list.interfaceLanguage = "Español";
+    list.interfaceLanguage = edition::InterfaceLanguage::Spanish;
     list.targetLanguage = "Français";
     list.userName = "José, María O'Neil";
     list.subjectTitle = "À table, s'il vous plaît";
@@ -144,12 +144,25 @@ TEST(StudyListFile, LineBreaksInsideValuesAreWrittenAsBlanks)
 TEST(StudyListFile, HeaderValuesLoseOnlyTheirLeadingBlanks)
 {
     QStringList lines = threePhraseLines();
+    lines[3] = "  Spanish";
     lines[5] = "  \tAnn Lee ";
     lines[6] = " École, niveau 1";
     const ReadResult result = read(writeLines(lines));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.list->userName, "Ann Lee ");
     EXPECT_EQ(result.list->subjectTitle, "École, niveau 1");
+    EXPECT_EQ(result.list->interfaceLanguage, edition::InterfaceLanguage::Spanish);
+}
+
+TEST(StudyListFile, AnInterfaceLanguageOtherThanEnglishOrSpanishIsRefused)
+{
+    for (const char* languageLine : {"Español", "spanish", "Spanish ", "French", ""}) {
+        QStringList lines = threePhraseLines();
+        lines[3] = languageLine;
+        const ReadResult result = read(writeLines(lines));
+        EXPECT_FALSE(result.ok()) << languageLine;
+        EXPECT_TRUE(result.error.contains("English or Spanish")) << result.error.toStdString();
+    }
 }
 
 TEST(StudyListFile, PhraseLineIsTheTextBetweenItsFirstAndLastQuote)

@@ -143,7 +143,7 @@ void ActivityPanel::clearButtons()
 bool ActivityPanel::loadPictures(int index, const QString& program)
 {
     try {
-        Load_Activity_Images(index + 1, configStorePath(activitiesDir_, program), modMain.gInterfaceLanguage);
+        Load_Activity_Images(index + 1, configStorePath(activitiesDir_, program), modMain.captionColumn());
         return true;
     } catch (const std::exception&) {
         using namespace platform::ui;
@@ -159,7 +159,7 @@ bool ActivityPanel::loadPictures(int index, const QString& program)
 void ActivityPanel::addButton(int index, const QString& program)
 {
     const QString store = configStorePath(activitiesDir_, program);
-    QString name = readActivityName(store, modMain.gInterfaceLanguage);
+    QString name = readActivityName(store, modMain.captionColumn());
     if (name.isEmpty()) name = program;
 
     if (index == 0) {

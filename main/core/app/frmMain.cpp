@@ -104,7 +104,7 @@ void frmMain::Apply_Edition()
     modMain.applyEdition(*edition);
     // Qt's own texts (standard buttons, the print dialog) follow the edition's
     // interface language; without Qt's translation they stay English.
-    platform::ui::loadQtTranslations(modMain.gInterfaceLanguage);
+    platform::ui::loadQtTranslations(edition::localeLanguage(modMain.gInterfaceLanguage));
     imgLogo->setPixmap(editionLogo(edition->logoIndex, imgLogo->size()));
 }
 
@@ -114,7 +114,7 @@ bool frmMain::Get_Captions()
     // in the suite's own words, in the interface language the edition names, and ends.
     const QString path = templatePath();
     try {
-        startup::CaptionTable captions = startup::Get_Captions(path, modMain.gInterfaceLanguage);
+        startup::CaptionTable captions = startup::Get_Captions(path, modMain.captionColumn());
         startup::checkRowsRead(captions);
         modMain.gCaptions = std::move(captions);
         return true;

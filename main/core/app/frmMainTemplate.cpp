@@ -49,14 +49,14 @@ void frmMain::Get_Menu_Links()
         mMenuLast = index;
     };
     startup::runTrapped(QStringLiteral("Get_Menu_Links"), [&] {
-        templatestore::Get_Menu_Links(templatePath(), modMain.gInterfaceLanguage, addEntry, templateProgress());
+        templatestore::Get_Menu_Links(templatePath(), modMain.captionColumn(), addEntry, templateProgress());
     });
 }
 
 void frmMain::Get_System_Messages()
 {
     startup::runTrapped(QStringLiteral("Get_System_Messages"), [this] {
-        templatestore::Get_System_Messages(templatePath(), modMain.gInterfaceLanguage, messages_,
+        templatestore::Get_System_Messages(templatePath(), modMain.captionColumn(), messages_,
                                            templateProgress());
     });
 }

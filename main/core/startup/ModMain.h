@@ -12,7 +12,7 @@ namespace startup {
 struct MainState {
     QString gProgramCode;
     QString gProductTitle;
-    QString gInterfaceLanguage;
+    edition::InterfaceLanguage gInterfaceLanguage = edition::InterfaceLanguage::English;
     QString gTargetLanguage;
     QString gLanguageCode;
     QString gDataDir;
@@ -25,6 +25,8 @@ struct MainState {
 
     // Copies the edition's product title, languages and subject extension.
     void applyEdition(const edition::Edition& edition);
+    // The text column of every caption table read in the interface language.
+    QString captionColumn() const { return edition::interfaceLanguageName(gInterfaceLanguage); }
 };
 
 extern MainState modMain;

@@ -7,6 +7,7 @@
 #include "main/core/windows/WindowPictures.h"
 #include "platform/ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,8 +16,8 @@ using platform::ui::twipsToPixels;
 MsgYesNo::MsgYesNo(QWidget* parent)
     : QDialog(parent),
       lblMsg_(new QLabel(this)),
-      btnYes_(new QPushButton(tr("Yes"), this)),
-      btnNO_(new QPushButton(tr("No"), this)),
+      btnYes_(new QPushButton(QCoreApplication::translate("MsgYesNo", "Yes"), this)),
+      btnNO_(new QPushButton(QCoreApplication::translate("MsgYesNo", "No"), this)),
       picture_(windowBackground())
 {
     setObjectName("MsgYesNo");

@@ -75,10 +75,11 @@ QString frmSplash::versionText(int major, int minor, int revision)
 }
 
 QString frmSplash::sloganText(const QString& caption25, const QString& productTitle,
-                              const QString& interfaceLanguage)
+                              edition::InterfaceLanguage interfaceLanguage)
 {
     QString language = productTitle.mid(9);
-    if (interfaceLanguage == QLatin1String("Spanish")) language = QLocale(QLocale::Spanish).toLower(language);
+    if (interfaceLanguage == edition::InterfaceLanguage::Spanish)
+        language = QLocale(QLocale::Spanish).toLower(language);
     return caption25 + ' ' + language + '!';
 }
 

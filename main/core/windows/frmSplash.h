@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/edition/Editions.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,7 +30,7 @@ public:
     // Caption 25, a blank, the product title from its 10th character on (the
     // language's name, in small letters for a Spanish interface), and "!".
     static QString sloganText(const QString& caption25, const QString& productTitle,
-                              const QString& interfaceLanguage);
+                              edition::InterfaceLanguage interfaceLanguage);
 
     void setStatus(const QString& text);
     void addProgressLine(const QString& line);

@@ -5,6 +5,7 @@
 #include "RealMessageBox.h"
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QProcessEnvironment>
 
@@ -40,18 +41,18 @@ TEST(QtTranslations, SpanishShowsQtsSpanishButtonsAndEnglishTakesThemAway)
     // Nothing loaded yet: Qt's own English, whatever the system's locale.
     expectEnglishButtons();
 
-    ASSERT_TRUE(loadQtTranslations("Spanish"));
+    ASSERT_TRUE(loadQtTranslations(QLocale::Spanish));
     EXPECT_EQ(buttonsOfABox(MessageButtons::Ok), "Aceptar");
     EXPECT_EQ(buttonsOfABox(MessageButtons::OkCancel), "Aceptar Cancelar");
     EXPECT_EQ(buttonsOfABox(MessageButtons::YesNo), "No Sí");
 
     // Asked twice, Spanish is installed once: one switch to English removes it.
-    ASSERT_TRUE(loadQtTranslations("Spanish"));
-    ASSERT_TRUE(loadQtTranslations("English"));
+    ASSERT_TRUE(loadQtTranslations(QLocale::Spanish));
+    ASSERT_TRUE(loadQtTranslations(QLocale::English));
     expectEnglishButtons();
-    ASSERT_TRUE(loadQtTranslations("Spanish"));
+    ASSERT_TRUE(loadQtTranslations(QLocale::Spanish));
     EXPECT_EQ(buttonsOfABox(MessageButtons::Ok), "Aceptar");
-    ASSERT_TRUE(loadQtTranslations("English"));
+    ASSERT_TRUE(loadQtTranslations(QLocale::English));
 }
 
 TEST(QtTranslations, EnglishStaysEnglishUnderASpanishLocale)
@@ -59,7 +60,7 @@ TEST(QtTranslations, EnglishStaysEnglishUnderASpanishLocale)
     ASSERT_TRUE(testsupport::qtSpanishInstalled());
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    EXPECT_TRUE(loadQtTranslations("English"));
+    EXPECT_TRUE(loadQtTranslations(QLocale::English));
     expectEnglishButtons();
     QLocale::setDefault(saved);
 
@@ -74,12 +75,22 @@ TEST(QtTranslations, EnglishStaysEnglishUnderASpanishLocale)
 
 TEST(QtTranslations, AMissingTranslationFileLeavesQtsEnglish)
 {
-    EXPECT_FALSE(loadQtTranslations("Spanish", testsupport::makeFolder("no-translations")));
+    EXPECT_FALSE(loadQtTranslations(QLocale::Spanish, testsupport::makeFolder("no-translations")));
     expectEnglishButtons();
 
     // Nothing is left half done: the installed file still loads afterwards.
     ASSERT_TRUE(testsupport::qtSpanishInstalled());
-    ASSERT_TRUE(loadQtTranslations("Spanish"));
+    ASSERT_TRUE(loadQtTranslations(QLocale::Spanish));
     EXPECT_EQ(buttonsOfABox(MessageButtons::Ok), "Aceptar");
-    ASSERT_TRUE(loadQtTranslations("English"));
+    ASSERT_TRUE(loadQtTranslations(QLocale::English));
+}
+
+// A text shown before the interface language is known reads its Spanish from
+// the built-in translation without installing it.
+TEST(QtTranslations, SpanishTextReadsTheBuiltInTranslationWhateverLanguageIsInForce)
+{
+    ASSERT_TRUE(loadQtTranslations(QLocale::English));
+    EXPECT_EQ(spanishText("MsgYesNo", "Yes"), "Sí");
+    EXPECT_EQ(QCoreApplication::translate("MsgYesNo", "Yes"), "Yes") << "nothing was installed";
+    EXPECT_EQ(spanishText("MsgYesNo", "No such text"), "No such text");
 }

@@ -27,7 +27,7 @@ QString missingStoreError()
     return {};
 }
 
-void loadAndDeliver(const char* language)
+void loadAndDeliver(QLocale::Language language)
 {
     ASSERT_TRUE(loadQtTranslations(language));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -44,7 +44,7 @@ TEST(TranslatedTexts, SpanishGivesTheSuitesOwnTextsAndEnglishTakesThemBack)
     EXPECT_EQ(window.accessibleName(), "Worksheet");
     EXPECT_TRUE(missingStoreError().startsWith("Cannot open store")) << missingStoreError().toStdString();
 
-    loadAndDeliver("Spanish");
+    loadAndDeliver(QLocale::Spanish);
     EXPECT_EQ(window.accessibleName(), "Hoja de ejercicios");
     EXPECT_TRUE(missingStoreError().startsWith("No se puede abrir el archivo de datos"))
         << missingStoreError().toStdString();
@@ -52,7 +52,7 @@ TEST(TranslatedTexts, SpanishGivesTheSuitesOwnTextsAndEnglishTakesThemBack)
     EXPECT_EQ(QCoreApplication::translate("Lessondesk", "Administrator"), "Administrador");
     EXPECT_EQ(QCoreApplication::translate("Snake", "life %1").arg(3), "vida 3");
 
-    loadAndDeliver("English");
+    loadAndDeliver(QLocale::English);
     EXPECT_EQ(window.accessibleName(), "Worksheet");
     EXPECT_TRUE(missingStoreError().startsWith("Cannot open store")) << missingStoreError().toStdString();
     EXPECT_TRUE(missingStoreError().endsWith(": the file does not exist")) << missingStoreError().toStdString();
@@ -85,8 +85,8 @@ TEST(TranslatedTexts, StoreAndStartUpTextsHaveTheirSpanish)
 // Qt's own file missing leaves Qt's texts English, never the suite's own.
 TEST(TranslatedTexts, TheSuitesOwnTextsDoNotNeedQtsTranslationFile)
 {
-    EXPECT_FALSE(loadQtTranslations("Spanish", testsupport::makeFolder("no-qt-translations")));
+    EXPECT_FALSE(loadQtTranslations(QLocale::Spanish, testsupport::makeFolder("no-qt-translations")));
     EXPECT_EQ(QCoreApplication::translate("Popper", "Desert"), "Desierto");
-    ASSERT_TRUE(loadQtTranslations("English"));
+    ASSERT_TRUE(loadQtTranslations(QLocale::English));
     EXPECT_EQ(QCoreApplication::translate("Popper", "Desert"), "Desert");
 }

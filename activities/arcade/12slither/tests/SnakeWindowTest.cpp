@@ -191,7 +191,7 @@ TEST_F(SnakeWindow, ACrashPausesTheGameAndEscapeInAPauseEndsItWithoutAScore)
 // The marks are named for screen readers in the interface language.
 TEST_F(SnakeWindow, TheLifeMarksAreNamedInSpanish)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     start({QStringLiteral("q")}, {});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(window->lnLife(1)->accessibleName(), "vida 1");

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(CardflipWindow, ListeningBeforeTheFirstCardIsExplainedInSpanish)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     start();
     press(window->btnSayPhrase());
     ASSERT_EQ(boxes.shown().size(), 1u);

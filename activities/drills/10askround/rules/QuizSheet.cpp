@@ -53,10 +53,11 @@ int QuizSheet::percent() const { return right_ * 100 / count(); }
 
 namespace askround {
 
-QString sheetDate(const QDate& date, const QString& interfaceLanguage)
+QString sheetDate(const QDate& date, edition::InterfaceLanguage interfaceLanguage)
 {
-    const QLocale months = interfaceLanguage == QLatin1String("Spanish") ? QLocale(QLocale::Spanish, QLocale::Spain)
-                                                                          : QLocale::c();
+    const QLocale months = interfaceLanguage == edition::InterfaceLanguage::Spanish
+                               ? QLocale(QLocale::Spanish, QLocale::Spain)
+                               : QLocale::c();
     return months.toString(date, QStringLiteral("MMM/dd/yyyy"));
 }
 

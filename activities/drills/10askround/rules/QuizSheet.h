@@ -3,6 +3,8 @@
 // The written quiz: one row per phrase, its translation asked and the phrase
 // typed in the target language. The check grades the rows top to bottom, one
 // at a time; the score is the whole percentage of right answers.
+#include "common/edition/Editions.h"
+
 #include <QDate>
 #include <QString>
 
@@ -74,6 +76,6 @@ namespace askround {
 
 // The sheet's date, in one form whatever the system's settings, its month named
 // in the interface language: "Mar/04/2024" in English, "mar/04/2024" in Spanish.
-QString sheetDate(const QDate& date, const QString& interfaceLanguage);
+QString sheetDate(const QDate& date, edition::InterfaceLanguage interfaceLanguage);
 
 }  // namespace askround

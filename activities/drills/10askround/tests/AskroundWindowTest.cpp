@@ -128,14 +128,14 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
 
 TEST_F(AskroundWindow, TheDatesMonthFollowsASpanishInterface)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     start(3, QDate(2026, 12, 12));
     EXPECT_EQ(window->lblDate()->text(), "dic/12/2026");
 }
 
 TEST_F(AskroundWindow, TheSpecialCharactersLabelNamesTheLanguageInSpanish)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     start(3);
     EXPECT_EQ(window->lblChars()->text(), window->mCaptions(12) + " francés");
 }

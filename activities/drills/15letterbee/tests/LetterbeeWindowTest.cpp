@@ -155,7 +155,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
 // The count of phrases left reads right after any number, 1 too.
 TEST_F(LetterbeeWindow, ThePhrasesLeftReadRightInSpanish)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     start({"a", "b"}, {0.0, 0.7});
     EXPECT_EQ(window->lblPhrasesleft()->text(), "2 por deletrear");
     say();

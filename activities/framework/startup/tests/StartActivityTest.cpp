@@ -150,8 +150,9 @@ TEST_F(StartActivity, QtsOwnTextsSpeakTheStudyListsInterfaceLanguageBeforeAnyCap
 {
     ASSERT_TRUE(testsupport::qtSpanishInstalled());
     activitytest::makeConfigStore(environment.appFolder, "02probe", activitytest::numberedCaptions(20, "caption"));
-    for (const auto& [language, ok] : {std::pair{"Spanish", "Aceptar"}, std::pair{"English", "OK"}}) {
-        SCOPED_TRACE(language);
+    for (const auto& [language, ok] : {std::pair{edition::InterfaceLanguage::Spanish, "Aceptar"},
+                                       std::pair{edition::InterfaceLanguage::English, "OK"}}) {
+        SCOPED_TRACE(edition::interfaceLanguageName(language).toStdString());
         const auto launch = activitytest::writeLaunch(environment.tempFolder, 2, "/data/Users.dat", {}, language);
         ProbeActivity window(setup);
         ASSERT_TRUE(window.Start_Activity({launch.studyListName}, environment));
@@ -184,12 +185,16 @@ TEST_F(StartActivity, AStudyListThatCannotBeReadEndsWithItsOwnMessageAndNoCopies
     const qsizetype firstPhrase = longPhrase.indexOf("\r\n\"", longPhrase.indexOf("\r\n0\r\n")) + 3;
     longPhrase.insert(firstPhrase, QByteArray(10'000, 'w'));
     testsupport::writeFile(environment.tempFolder + "~dvl11.txt", longPhrase);
+    QByteArray otherLanguage = testsupport::readFile(launch.studyListPath);
+    otherLanguage.replace("\r\nEnglish\r\n", "\r\nFrançais\r\n");
+    testsupport::writeFile(environment.tempFolder + "~dvl12.txt", otherLanguage);
     const std::vector<std::pair<const char*, QString>> cases{
         {"missing", "~dvl4444.txt"},
         {"a count line of ten million digits", "~dvl10.txt"},
         {"only blanks", "   "},
         {"count outside 1 to 10", "~dvl9.txt"},
         {"a phrase of ten thousand characters", "~dvl11.txt"},
+        {"an interface language other than English or Spanish", "~dvl12.txt"},
         {"outside the folder", "../" + launch.studyListName},
     };
     for (const auto& [name, argument] : cases) {
@@ -212,7 +217,8 @@ TEST_F(StartActivity, AStudyListThatCannotBeReadEndsWithItsOwnMessageAndNoCopies
 
 TEST_F(StartActivity, AnUnreadableConfigurationStoreEndsWithTheOlderVersionMessageAndDeletesTheCopies)
 {
-    const auto launch = activitytest::writeLaunch(environment.tempFolder, 2, "/data/Users.dat", {}, "Spanish");
+    const auto launch = activitytest::writeLaunch(environment.tempFolder, 2, "/data/Users.dat", {},
+                                                    edition::InterfaceLanguage::Spanish);
     struct Case {
         const char* name;
         int rows;

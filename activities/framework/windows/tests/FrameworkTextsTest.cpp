@@ -1,14 +1,23 @@
 #include "activities/framework/windows/FrameworkTexts.h"
 
+#include "platform/ui/QtTranslations.h"
+
 #include <gtest/gtest.h>
 
 // The Spanish failure texts address the learner as "usted", as every caption does.
 TEST(FrameworkTexts, SpanishFailureTextsSayUsted)
 {
-    EXPECT_EQ(activity::scoreNotStoredText("Spanish"), "Lo sentimos, no se pudo guardar su resultado.");
-    EXPECT_EQ(activity::scoreNotStoredText("English"), "Sorry, your result could not be saved.");
+    platform::ui::loadQtTranslations(QLocale::Spanish);
+    EXPECT_EQ(activity::scoreNotStoredText(), "Lo sentimos, no se pudo guardar su resultado.");
+    platform::ui::loadQtTranslations(QLocale::English);
+    EXPECT_EQ(activity::scoreNotStoredText(), "Sorry, your result could not be saved.");
 
+    // Known before the interface language is: both, whatever translation is in force.
     const QString refused = activity::studyListRefusedText("no such file");
-    EXPECT_TRUE(refused.contains("could not be read (no such file)")) << refused.toStdString();
-    EXPECT_TRUE(refused.endsWith("Vuelva a abrirla desde el programa principal.")) << refused.toStdString();
+    EXPECT_TRUE(refused.startsWith("This activity cannot start: its study list could not be read (no such file).\n"
+                                   "Please start it again from the main program.\n\n"))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith("Esta actividad no puede empezar: no se pudo leer su lista de estudio.\n"
+                                 "Vuelva a abrirla desde el programa principal."))
+        << refused.toStdString();
 }

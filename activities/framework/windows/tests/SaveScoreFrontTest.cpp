@@ -9,6 +9,7 @@
 #include "activities/framework/testkit/ModalDriver.h"
 #include "platform/store/Store.h"
 #include "platform/ui/MessageBoxRecorder.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/TestClock.h"
 #include "platform/ui/Timer.h"
 #include "common/schema/Schema.h"
@@ -124,19 +125,19 @@ TEST(SaveScoreFront, AStoreThatFailsIsReportedInPlainWordsAndLeftAlone)
     const QByteArray emptyBytes = testsupport::readFile(noScoreTable);
     struct Case {
         QString store;
-        QString language;
+        QLocale::Language language;
         QString shown;
         QByteArray bytes;
     };
     const Case cases[] = {
-        {notAStore, "Spanish", "Lo sentimos, no se pudo guardar su resultado.", QByteArray(4096, 'x')},
-        {noScoreTable, "English", "Sorry, your result could not be saved.", emptyBytes},
+        {notAStore, QLocale::Spanish, "Lo sentimos, no se pudo guardar su resultado.", QByteArray(4096, 'x')},
+        {noScoreTable, QLocale::English, "Sorry, your result could not be saved.", emptyBytes},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language.toStdString());
+        SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
+        platform::ui::loadQtTranslations(c.language);
         platform::ui::MessageBoxRecorder boxes;
-        activity::ScoreRequest r = request(c.store);
-        r.interfaceLanguage = c.language;
+        const activity::ScoreRequest r = request(c.store);
         const QString errors = testsupport::captureStderr([&] {
             EXPECT_EQ(activity::Save_Score(r, std::int64_t{5}), SaveScoreResult::StoreFailed);
         });
@@ -146,6 +147,7 @@ TEST(SaveScoreFront, AStoreThatFailsIsReportedInPlainWordsAndLeftAlone)
         EXPECT_TRUE(errors.contains(c.store)) << errors.toStdString();  // the detail is for whoever looks into it
         EXPECT_EQ(testsupport::readFile(c.store), c.bytes);
     }
+    platform::ui::loadQtTranslations(QLocale::English);
 }
 
 namespace {

@@ -107,7 +107,7 @@ TEST_F(HunchwordWindow, TheLearnerSolvesThePhraseAndThePointsAreStored)
 // no opening exclamation mark, which could not stand before the name.
 TEST_F(HunchwordWindow, TheWinnersLineReadsRightInSpanish)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     start(1);
     EXPECT_EQ(window->lblPhrasesLeft()->text(), "1 por jugar");
     for (const char* letter : {"P", "H", "R", "A", "S", "E", "1", ",", "W", "I", "T", "C", "O", "M"}) press(letter);

@@ -99,7 +99,7 @@ TEST_F(SheetoutWindow, WithoutAPrinterTheSheetIsShownAfterTheMessage)
 
 TEST_F(SheetoutWindow, ASpanishInterfaceHeadsBothPartsWithSpanishLanguageNames)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     platform::print::replacePrinters({}, "", nullptr);
     start(1);
     const QStringList lines = window.txtBody()->toPlainText().split('\n');
@@ -115,8 +115,8 @@ TEST_F(SheetoutWindow, TheMenusAndTheHowToThatNamesThemFollowTheInterfaceLanguag
 {
     const QStringList english{"&File", "&Print", "E&xit", "&Font Size"};
     const QStringList spanish{"&Archivo", "&Imprimir", "&Salir", "&Tamaño de letra"};
-    for (const auto& [language, texts] :
-         {std::pair{QString("Spanish"), spanish}, std::pair{QString("English"), english}}) {
+    for (const auto& [language, texts] : {std::pair{edition::InterfaceLanguage::Spanish, spanish},
+                                          std::pair{edition::InterfaceLanguage::English, english}}) {
         frmSheetout sheet;
         interfaceLanguage = language;
         platform::print::replacePrinters({}, "", nullptr);
@@ -125,7 +125,8 @@ TEST_F(SheetoutWindow, TheMenusAndTheHowToThatNamesThemFollowTheInterfaceLanguag
         const auto* size = sheet.findChild<QMenu*>("mnuSize");
         ASSERT_TRUE(file && size);
         const QStringList shown{file->title(), sheet.mnuPrint()->text(), sheet.mnuExit()->text(), size->title()};
-        EXPECT_EQ(shown.join(" | ").toStdString(), texts.join(" | ").toStdString()) << language.toStdString();
+        EXPECT_EQ(shown.join(" | ").toStdString(), texts.join(" | ").toStdString())
+            << edition::interfaceLanguageName(language).toStdString();
         const QString howTo = modals.instructions.value(1);
         for (const QMenu* menu : {file, size})
             EXPECT_TRUE(howTo.contains(QString(menu->title()).remove('&'))) << howTo.toStdString();

@@ -152,7 +152,8 @@ void frmSheetout::startGame()
         return platform::ui::ucase(name.left(1)) + name.mid(1);
     };
     const QString text =
-        worksheetText(platform::ui::ucase(mSubject), heading(mTargetLanguage), heading(mInterfaceLanguage), phrases);
+        worksheetText(platform::ui::ucase(mSubject), heading(mTargetLanguage),
+                     heading(edition::interfaceLanguageName(mInterfaceLanguage)), phrases);
     txtBody_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     txtBody_->setFocus();
 }

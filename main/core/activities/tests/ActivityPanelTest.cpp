@@ -41,7 +41,7 @@ protected:
         modMain = {};
         modMain.gCaptions = fakeCaptions();
         modMain.gProductTitle = "Dravolin French";
-        modMain.gInterfaceLanguage = "English";
+        modMain.gInterfaceLanguage = edition::InterfaceLanguage::English;
         folder = testsupport::makeFolder("Activities");
         // Away from the pointer, so no button starts out highlighted.
         QCursor::setPos(0, 0);
@@ -139,7 +139,7 @@ TEST_F(ActivityPanelTest, PointerAndClickShowTheStatesAndReportTheProgram)
 
 TEST_F(ActivityPanelTest, SpanishEditionsShowTheSpanishPicturesAndNames)
 {
-    modMain.gInterfaceLanguage = "Spanish";
+    modMain.gInterfaceLanguage = edition::InterfaceLanguage::Spanish;
     addActivities(3);
     panel->Get_Activities(folder, programs());
     for (int i = 0; i < 3; ++i) {

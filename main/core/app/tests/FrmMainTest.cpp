@@ -86,7 +86,7 @@ TEST_F(StartUpTest, ShowsTheWindowWithItsTextsFoldersAndRegistryValues)
     EXPECT_EQ(window.activityPrograms().entries(), QStringList({"01cardflip", "05jumbler"}));
     EXPECT_EQ(window.lastActivity(), 1);
 
-    if (modMain.gInterfaceLanguage == "English") {
+    if (modMain.gInterfaceLanguage == edition::InterfaceLanguage::English) {
         EXPECT_EQ(textOf(window, "lblSelectSubject"), "1. Caption 14");
         EXPECT_EQ(textOf(window, "lblSelectActivity"), "2. Caption 15");
         EXPECT_EQ(textOf(window, "lblCaption"), "Caption 20");
@@ -109,7 +109,7 @@ TEST_F(StartUpTest, QtsOwnTextsFollowTheEditionsInterfaceLanguage)
     frmMain window(fixture.programDir);
     window.setProgramCode("dvleng");  // an edition with a Spanish interface
     window.Form_Load();
-    EXPECT_EQ(modMain.gInterfaceLanguage, "Spanish");
+    EXPECT_EQ(modMain.gInterfaceLanguage, edition::InterfaceLanguage::Spanish);
     EXPECT_EQ(testsupport::standardButtonText(QDialogButtonBox::Ok), "Aceptar");
     EXPECT_TRUE(ends.empty());
 }
@@ -139,7 +139,7 @@ TEST_F(StartUpTest, SplashShowsTheLoadingLogWhileStartUpRuns)
     look.start(0);
     window.Form_Load();
     // The loaders put their lines on top of the status line, newest first.
-    if (modMain.gInterfaceLanguage == "English")
+    if (modMain.gInterfaceLanguage == edition::InterfaceLanguage::English)
         EXPECT_EQ(status.toStdString(),
                   QStringList({"Caption 8", "Caption 23 05jumbler", "Caption 8", "Caption 23 01cardflip",
                                "Caption 8", "Caption 23 MSG #002", "Caption 8", "Caption 23 MSG #001",

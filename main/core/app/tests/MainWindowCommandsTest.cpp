@@ -269,11 +269,11 @@ TEST_F(MainWindowCommands, TheSubjectsFolderErrorIsWordedByItsCaption)
 TEST_F(MainWindowCommands, TheAdministratorsButtonIsNamedInTheInterfaceLanguage)
 {
     startUp();
-    for (const char* language : {"Spanish", "English"}) {
+    for (const auto& [language, name] :
+         {std::pair{QLocale::Spanish, "Administrador"}, std::pair{QLocale::English, "Administrator"}}) {
         ASSERT_TRUE(platform::ui::loadQtTranslations(language));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        EXPECT_EQ(button("btnAdmin")->accessibleName(),
-                  QString(language) == "Spanish" ? "Administrador" : "Administrator");
+        EXPECT_EQ(button("btnAdmin")->accessibleName(), name);
     }
 }
 

@@ -229,7 +229,7 @@ TEST_F(MainWindowTree, TheTemplateContentIsLoadedForTheTickerAndTheLinkMenu)
     }
     std::sort(tops.begin(), tops.end());
     texts.sort();
-    if (modMain.gInterfaceLanguage == "English") {
+    if (modMain.gInterfaceLanguage == edition::InterfaceLanguage::English) {
         EXPECT_EQ(texts, QStringList({"Link 1", "Link 2", "Link 3"}));
     }
     ASSERT_EQ(tops.size(), 3u);

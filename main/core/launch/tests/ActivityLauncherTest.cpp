@@ -31,7 +31,7 @@ protected:
         modMain = {};
         modMain.gProgramCode = "dvlfre";
         modMain.gProductTitle = "Dravolin French";
-        modMain.gInterfaceLanguage = "English";
+        modMain.gInterfaceLanguage = edition::InterfaceLanguage::English;
         modMain.gTargetLanguage = "French";
         modMain.gUserName = "Ana Ruiz, Jr";
         modMain.gDataDir = testsupport::makeFolder("Data");
@@ -120,7 +120,7 @@ TEST_F(LaunchTest, AnInstalledSubjectIsHandedOverWithItsSoundsAndTheProgramStart
     EXPECT_EQ(list.instanceHandle, "4242");
     EXPECT_EQ(list.programCode, "dvlfre");
     EXPECT_EQ(list.productTitle, "Dravolin French");
-    EXPECT_EQ(list.interfaceLanguage, "English");
+    EXPECT_EQ(list.interfaceLanguage, edition::InterfaceLanguage::English);
     EXPECT_EQ(list.targetLanguage, "French");
     EXPECT_EQ(list.userName, "Ana Ruiz, Jr");
     EXPECT_EQ(list.subjectTitle, "Animals");

@@ -31,14 +31,15 @@ void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 
 TEST(SplashTexts, VersionAndSlogan)
 {
+    using edition::InterfaceLanguage;
     EXPECT_EQ(frmSplash::versionText(2, 0, 15), "v.2.0.15");
     EXPECT_EQ(frmSplash::versionText(10, 3, 0), "v.10.3.0");
-    EXPECT_EQ(frmSplash::sloganText("Let's learn", "Dravolin French", "English"), "Let's learn French!");
-    EXPECT_EQ(frmSplash::sloganText("Learn", "Dravolin", "English"), "Learn !");
+    EXPECT_EQ(frmSplash::sloganText("Let's learn", "Dravolin French", InterfaceLanguage::English), "Let's learn French!");
+    EXPECT_EQ(frmSplash::sloganText("Learn", "Dravolin", InterfaceLanguage::English), "Learn !");
     // Spanish writes a language's name in small letters within a sentence; the
     // product title keeps its capital.
-    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Francés", "Spanish"), "¡A aprender francés!");
-    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Alemán", "Spanish"), "¡A aprender alemán!");
+    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Francés", InterfaceLanguage::Spanish), "¡A aprender francés!");
+    EXPECT_EQ(frmSplash::sloganText("¡A aprender", "Dravolin Alemán", InterfaceLanguage::Spanish), "¡A aprender alemán!");
 }
 
 TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
@@ -63,15 +64,16 @@ TEST(Splash, ShowsVersionSloganInBothLabelsAndLoadingCaption)
 TEST(Splash, TheCopyrightLineFollowsTheInterfaceLanguageAndFits)
 {
     setUpCaptions();
-    const std::pair<const char*, const char*> lines[] = {
-        {"Spanish", "Copyright \u00a9 2026 Dravolin. Todos los derechos reservados."},
-        {"English", "Copyright \u00a9 2026 Dravolin. All rights reserved."}};
+    const std::pair<QLocale::Language, const char*> lines[] = {
+        {QLocale::Spanish, "Copyright \u00a9 2026 Dravolin. Todos los derechos reservados."},
+        {QLocale::English, "Copyright \u00a9 2026 Dravolin. All rights reserved."}};
     for (const auto& [language, line] : lines) {
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
         ASSERT_TRUE(platform::ui::loadQtTranslations(language));
         auto* splash = new frmSplash(QPixmap(16, 16));
         const QLabel& label = *splash->lblCopyRight();
-        EXPECT_EQ(label.text(), QString::fromUtf8(line)) << language;
-        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width()) << language;
+        EXPECT_EQ(label.text(), QString::fromUtf8(line));
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
         splash->close();
     }
     deleteClosedWindows();

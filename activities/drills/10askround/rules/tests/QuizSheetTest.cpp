@@ -55,8 +55,8 @@ TEST(QuizSheet, RowTextsEnterOrderAndDate)
     EXPECT_EQ(boxAfter(0, 3), 1);
     EXPECT_EQ(boxAfter(2, 3), 0);
     EXPECT_EQ(boxAfter(0, 1), 0);
-    EXPECT_EQ(sheetDate(QDate(2024, 3, 4), "English"), "Mar/04/2024");
-    EXPECT_EQ(sheetDate(QDate(2026, 12, 12), "English"), "Dec/12/2026");
-    EXPECT_EQ(sheetDate(QDate(2026, 12, 12), "Spanish"), "dic/12/2026");
-    EXPECT_EQ(sheetDate(QDate(2026, 1, 5), "Spanish"), "ene/05/2026");
+    EXPECT_EQ(sheetDate(QDate(2024, 3, 4), edition::InterfaceLanguage::English), "Mar/04/2024");
+    EXPECT_EQ(sheetDate(QDate(2026, 12, 12), edition::InterfaceLanguage::English), "Dec/12/2026");
+    EXPECT_EQ(sheetDate(QDate(2026, 12, 12), edition::InterfaceLanguage::Spanish), "dic/12/2026");
+    EXPECT_EQ(sheetDate(QDate(2026, 1, 5), edition::InterfaceLanguage::Spanish), "ene/05/2026");
 }
