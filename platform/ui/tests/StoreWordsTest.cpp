@@ -61,8 +61,8 @@ QString damagedStore(const QString& path)
 
 class StoreWords : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(ui::loadQtTranslations("Spanish")); }
-    void TearDown() override { ui::loadQtTranslations("English"); }
+    void SetUp() override { ASSERT_TRUE(ui::loadQtTranslations(QLocale::Spanish)); }
+    void TearDown() override { ui::loadQtTranslations(QLocale::English); }
 };
 
 }  // namespace

@@ -76,10 +76,10 @@ TEST(TranslatedTexts, StoreAndStartUpTextsHaveTheirSpanish)
         {"Activity", "Caption row %1 of %2 has no text"},
         {"Activity", "The configuration store %1 holds no captions"},
     };
-    loadAndDeliver("Spanish");
+    loadAndDeliver(QLocale::Spanish);
     for (const auto& [context, source] : texts)
         EXPECT_NE(QCoreApplication::translate(context, source), QString::fromUtf8(source)) << source;
-    loadAndDeliver("English");
+    loadAndDeliver(QLocale::English);
 }
 
 // Qt's own file missing leaves Qt's texts English, never the suite's own.

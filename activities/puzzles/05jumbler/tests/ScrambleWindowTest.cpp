@@ -207,7 +207,7 @@ TEST_F(ScrambleWindow, PlaysThroughFromTheInstructionsToTheStoredScore)
 // interface language from the start, not only after the first right answer.
 TEST_F(ScrambleWindow, EveryLabelSpeaksSpanishBeforeTheFirstAnswer)
 {
-    interfaceLanguage = "Spanish";
+    interfaceLanguage = edition::InterfaceLanguage::Spanish;
     const auto window = start({"rouge"});
     QLabel* praise = window->findChild<QLabel*>("lblMsg");
     ASSERT_NE(praise, nullptr);

@@ -276,7 +276,7 @@ TEST_F(StartUpTest, ASpanishEditionThatCannotReadItsTemplateSaysSoInSpanishOnly)
         for (const char* english : {"cannot", "the ", "file", "Please", "database", "interface", "missing"})
             EXPECT_FALSE(text.contains(english, Qt::CaseInsensitive)) << text.toStdString();
     }
-    platform::ui::loadQtTranslations("English");
+    platform::ui::loadQtTranslations(QLocale::English);
 }
 
 TEST(CheckRowsRead, RowsBetweenTheOnesTheProgramReadsMayStayEmpty)
