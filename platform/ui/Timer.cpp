@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform::ui {
 
@@ -34,6 +36,14 @@ private:
     QTimer timer_;
     std::function<void()> tick_;
 };
+
+int gHolds = 0;
+
+std::vector<QPointer<Timer>>& heldTimers()
+{
+    static std::vector<QPointer<Timer>> timers;
+    return timers;
+}
 
 }  // namespace
 
@@ -77,6 +87,11 @@ void Timer::restart()
 
 void Timer::tick()
 {
+    if (gHolds > 0) {
+        if (!tickHeld_) heldTimers().emplace_back(this);
+        tickHeld_ = true;
+        return;
+    }
     if (inTick_)
         return;
     inTick_ = true;
@@ -85,6 +100,27 @@ void Timer::tick()
     // The handler may have destroyed its window and this timer with it.
     if (self)
         inTick_ = false;
+}
+
+void Timer::tickAfterHold()
+{
+    if (!tickHeld_)
+        return;
+    tickHeld_ = false;
+    if (enabled_ && interval_ > 0)
+        tick();
+}
+
+TimerHold::TimerHold() { ++gHolds; }
+
+TimerHold::~TimerHold()
+{
+    if (--gHolds > 0)
+        return;
+    for (const QPointer<Timer>& timer : std::exchange(heldTimers(), {})) {
+        if (timer)
+            QMetaObject::invokeMethod(timer.data(), &Timer::tickAfterHold, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace platform::ui

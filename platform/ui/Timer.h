@@ -50,13 +50,28 @@ signals:
     void timeout();
 
 private:
+    friend class TimerHold;
+
     void restart();
     void tick();
+    void tickAfterHold();
 
     std::unique_ptr<TimerDriver> driver_;
     int interval_ = 0;
     bool enabled_ = false;
     bool inTick_ = false;
+    bool tickHeld_ = false;
+};
+
+// While one lives, no Timer's handler runs. A tick that falls due meanwhile is
+// kept: once the last hold ends, each held timer that is still enabled ticks
+// once, from the event loop, as a timer whose thread was busy ticks late.
+class TimerHold {
+public:
+    TimerHold();
+    ~TimerHold();
+    TimerHold(const TimerHold&) = delete;
+    TimerHold& operator=(const TimerHold&) = delete;
 };
 
 }  // namespace platform::ui
