@@ -23,9 +23,16 @@ WriteResult writeSoundFile(const QString& path, const QByteArray& wav)
     return writeHandoffFile(path, wav);
 }
 
+QStringList soundFilePaths(const QString& folder, std::int64_t pid, int phraseCount)
+{
+    QStringList paths;
+    for (int slot = 1; slot <= phraseCount; ++slot) paths << folder + soundFileName(pid, slot);
+    return paths;
+}
+
 void removeSoundFiles(const QString& folder, std::int64_t pid, int phraseCount)
 {
-    for (int slot = 1; slot <= phraseCount; ++slot) QFile::remove(folder + soundFileName(pid, slot));
+    for (const QString& path : soundFilePaths(folder, pid, phraseCount)) QFile::remove(path);
 }
 
 void removeHandoffFiles(const QString& folder, std::int64_t pid, int phraseCount)

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -20,6 +21,9 @@ QString soundFileName(std::int64_t pid, int slot);
 
 // Main program: writes one phrase's recording (a whole WAV file) to its sound file.
 WriteResult writeSoundFile(const QString& path, const QByteArray& wav);
+
+// Full paths of the sound files of slots 1..phraseCount of pid in folder.
+QStringList soundFilePaths(const QString& folder, std::int64_t pid, int phraseCount);
 
 // Deletes the sound files of slots 1..phraseCount of pid in folder; a file that is
 // missing or cannot be deleted is passed over.

@@ -1,5 +1,6 @@
 #include "common/studylist/StudyListFile.h"
 
+#include "platform/files/RegularFile.h"
 #include "platform/text/Composed.h"
 #include "platform/text/Excerpt.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstring>
 
 namespace studylist {
 
@@ -87,10 +89,15 @@ WriteResult write(const QString& path, const StudyList& list)
 
 ReadResult read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt,
-                QStringLiteral("The study list %1 cannot be read: %2").arg(path, file.errorString())};
+    // Held to a regular file: a named pipe in its place would block the open.
+    const platform::RegularFileOpen opened = platform::openRegularFile(QFile::encodeName(path));
+    if (opened.fd < 0) {
+        const QString reason = opened.notRegular ? QStringLiteral("it is not a regular file")
+                                                 : QString::fromLocal8Bit(std::strerror(opened.error));
+        return {std::nullopt, QStringLiteral("The study list %1 cannot be read: %2").arg(path, reason)};
+    }
+    QFile file;
+    file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     const QStringList lines = splitLines(file.readAll());
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt,

@@ -1,6 +1,7 @@
 #include "platform/files/FileCopy.h"
 
 #include "platform/files/FileError.h"
+#include "platform/files/RegularFile.h"
 #include "platform/files/Rename.h"
 
 #include <QCoreApplication>
@@ -43,26 +44,16 @@ private:
 
 QString quoted(const QString& path) { return QLatin1Char('"') + path + QLatin1Char('"'); }
 
-// Opens a regular file to copy from; gives its mode bits. The open does not
-// block, so a named pipe in place of the source is refused instead of waiting
-// for a writer; a regular file reads as usual once the flag is cleared.
+// Opens a regular file to copy from; gives its mode bits. A named pipe in place
+// of the source is refused instead of waiting for a writer.
 int openSource(const QByteArray& from, const QString& action, mode_t& mode)
 {
-    const int fd = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw FileError::fromErrno(errno, action);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    const RegularFileOpen source = openRegularFile(from);
+    if (source.notRegular)
         throw FileError(FileErrorKind::Other, action + QCoreApplication::translate("Files", ": the source is not a file"));
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        const int error = errno;
-        ::close(fd);
-        throw FileError::fromErrno(error, action);
-    }
-    mode = info.st_mode & 0777;
-    return fd;
+    if (source.fd < 0) throw FileError::fromErrno(source.error, action);
+    mode = source.mode;
+    return source.fd;
 }
 
 // Writes every byte, retrying writes cut short.

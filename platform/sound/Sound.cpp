@@ -25,6 +25,20 @@ SoundSink& installedSink()
     return sink;
 }
 
+SyncWait& installedSyncWait()
+{
+    static SyncWait wait;
+    return wait;
+}
+
+void waitWhilePlaying(std::chrono::milliseconds length)
+{
+    if (const SyncWait wait = installedSyncWait())
+        wait(length);
+    else
+        std::this_thread::sleep_for(length);
+}
+
 QByteArray wavBytes(const SoundRequest& request)
 {
     if (request.source == SoundRequest::Source::Memory)
@@ -46,7 +60,7 @@ void playOnDevice(const SoundRequest& request)
     device().play(*clip);
     // The computed length, not the queue: a suspended device would never drain it.
     if (!request.async)
-        std::this_thread::sleep_for(std::min(clip->duration, kSyncWaitCap));
+        waitWhilePlaying(std::min(clip->duration, kSyncWaitCap));
 }
 
 void dispatch(const SoundRequest& request)
@@ -99,6 +113,8 @@ std::chrono::milliseconds playLength(const QByteArray& wav)
 }
 
 std::chrono::milliseconds remaining() { return device().queued(); }
+
+void setSyncWait(SyncWait wait) { installedSyncWait() = std::move(wait); }
 
 void setSink(SoundSink sink) { installedSink() = std::move(sink); }
 

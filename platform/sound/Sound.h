@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 // One voice per process: every play request stops the sound that is playing.
 //
@@ -30,8 +31,8 @@ namespace platform::sound {
 // A synchronous sound blocks at most this long.
 inline constexpr std::chrono::milliseconds kSyncWaitCap{30000};
 
-// Plays a WAV file. async returns at once; otherwise the call blocks the thread
-// (no window events are handled) until the sound has ended. When recording, a
+// Plays a WAV file. async returns at once; otherwise the call returns when the
+// sound has ended, having waited through the sync wait. When recording, a
 // synchronous request returns at once.
 void playFile(const QString& path, bool async);
 
@@ -43,6 +44,13 @@ void playMemory(const QByteArray& wav, bool async, const QString& name = {});
 // How long a WAV image plays (0 when the bytes are no WAV image), whatever the
 // output: a caller can tell when a sound it started asynchronously has ended.
 std::chrono::milliseconds playLength(const QByteArray& wav);
+
+// How a synchronous request waits while its sound plays (its length, at most
+// kSyncWaitCap). By default the thread sleeps; a program with windows installs a
+// wait that keeps closing and termination working (platform::ui::waitForSound).
+// An empty function restores the default.
+using SyncWait = std::function<void(std::chrono::milliseconds)>;
+void setSyncWait(SyncWait wait);
 
 // Stops the sound that is playing, if any.
 void stop();

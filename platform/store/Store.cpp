@@ -1,5 +1,6 @@
 #include "platform/store/Store.h"
 
+#include "platform/store/RegularFileGuard.h"
 #include "platform/store/Statement.h"
 #include "platform/store/StoreErrors.h"
 
@@ -33,19 +34,30 @@ QString openAction() { return QCoreApplication::translate("Store", "Cannot open 
                                                      .arg(openAction(), path, QCoreApplication::translate("Store", reason)));
 }
 
+// A named pipe, socket or device would block the open (a pipe waits for a
+// writer that never comes) or read as something else than a store.
+void checkRegularFile(const QString& path, const QFileInfo& info)
+{
+    if (info.isDir()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "it is a folder, not a file"));
+    if (!info.isFile()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "it is not a regular file"));
+}
+
+// The store and the files SQLite opens beside it follow one rule.
 void checkOpenable(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "the file does not exist"));
-    if (info.isDir()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "it is a folder, not a file"));
-    // A named pipe, socket or device would block the open (a pipe waits for a
-    // writer that never comes) or read as something else than a store.
-    if (!info.isFile()) refuseToOpen(path, QT_TRANSLATE_NOOP("Store", "it is not a regular file"));
+    checkRegularFile(path, info);
+    for (const QString& side : {Store::journalPath(path), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        const QFileInfo sideInfo(side);
+        if (sideInfo.exists()) checkRegularFile(side, sideInfo);
+    }
 }
 
 // Opens an existing file; the handle is closed again when opening fails.
 sqlite3* openHandle(const QString& path, int flags, int busyTimeoutMs)
 {
+    detail::guardStoreFileOpens();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(sqlitePath(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

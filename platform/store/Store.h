@@ -102,8 +102,9 @@ public:
     // How long a connection waits for another one's lock before a call fails with Busy.
     static constexpr int kDefaultBusyTimeoutMs = 5000;
 
-    // Throws StoreException (CannotOpen when the file is missing or is not a regular
-    // file: a folder or a named pipe is refused before anything opens it; nothing is
+    // Throws StoreException (CannotOpen when the file is missing or when it, or its
+    // journal, write-ahead log or shared-memory file beside it, is not a regular
+    // file: a folder or a named pipe is refused without waiting on it; nothing is
     // created; Busy when another connection holds the store locked past busyTimeoutMs).
     static Store open(const QString& path, OpenMode mode, int busyTimeoutMs = kDefaultBusyTimeoutMs);
     // Creates a new, empty store; throws when the file already exists.

@@ -1,5 +1,7 @@
 #include "platform/ui/EndProgram.h"
 
+#include "platform/ui/TerminationSignals.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -72,6 +74,8 @@ void endProgram(int code)
     runHooks(std::exchange(s.shutdown, {}));
     if (!s.end)
         leaveProcess(code);
+    // The end function takes the end over, so a termination signal's forced end stands down.
+    cancelForcedEnd();
     const EndFunction end = s.end;
     end(code);
     s.ending = false;

@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform::ui {
 
@@ -34,6 +36,14 @@ private:
     QTimer timer_;
     std::function<void()> tick_;
 };
+
+int gHolds = 0;
+
+std::vector<QPointer<Timer>>& heldTimers()
+{
+    static std::vector<QPointer<Timer>> timers;
+    return timers;
+}
 
 }  // namespace
 
@@ -77,6 +87,11 @@ void Timer::restart()
 
 bool Timer::tick()
 {
+    if (gHolds > 0) {
+        if (!tickHeld_) heldTimers().emplace_back(this);
+        tickHeld_ = true;
+        return false;
+    }
     if (inTick_)
         return false;
     inTick_ = true;
@@ -86,6 +101,27 @@ bool Timer::tick()
     if (self)
         inTick_ = false;
     return true;
+}
+
+void Timer::tickAfterHold()
+{
+    if (!tickHeld_)
+        return;
+    tickHeld_ = false;
+    if (enabled_ && interval_ > 0)
+        tick();
+}
+
+TimerHold::TimerHold() { ++gHolds; }
+
+TimerHold::~TimerHold()
+{
+    if (--gHolds > 0)
+        return;
+    for (const QPointer<Timer>& timer : std::exchange(heldTimers(), {})) {
+        if (timer)
+            QMetaObject::invokeMethod(timer.data(), &Timer::tickAfterHold, Qt::QueuedConnection);
+    }
 }
 
 }  // namespace platform::ui

@@ -53,15 +53,29 @@ private:
     // The test kit ticks a timer by hand under these same rules (TimerTicks.h).
     friend bool tickTimer(Timer& timer);
     friend void tickOnlyByHand(Timer& timer);
+    friend class TimerHold;
 
     void restart();
     // Runs the handler unless it is running already; true when it ran.
     bool tick();
+    void tickAfterHold();
 
     std::unique_ptr<TimerDriver> driver_;
     int interval_ = 0;
     bool enabled_ = false;
     bool inTick_ = false;
+    bool tickHeld_ = false;
+};
+
+// While one lives, no Timer's handler runs. A tick that falls due meanwhile is
+// kept: once the last hold ends, each held timer that is still enabled ticks
+// once, from the event loop, as a timer whose thread was busy ticks late.
+class TimerHold {
+public:
+    TimerHold();
+    ~TimerHold();
+    TimerHold(const TimerHold&) = delete;
+    TimerHold& operator=(const TimerHold&) = delete;
 };
 
 }  // namespace platform::ui

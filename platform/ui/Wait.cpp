@@ -1,6 +1,8 @@
 #include "platform/ui/Wait.h"
 
 #include "platform/ui/Clock.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/UserInputBlock.h"
 
 #include <algorithm>
 
@@ -39,6 +41,15 @@ void waitSeconds(int seconds)
 {
     Clock& source = activeClock();
     runEventsUntil(source, waitEndMs(source, seconds));
+}
+
+void waitForSound(std::chrono::milliseconds length)
+{
+    const TimerHold hold;
+    // Destroyed before the hold: input the system held back is dropped while no timer ticks.
+    const UserInputBlock block;
+    Clock& source = activeClock();
+    runEventsUntil(source, source.monotonicMs() + length.count());
 }
 
 bool RollingWait::wait(int seconds)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <memory>
 
 namespace platform::ui {
@@ -15,6 +16,14 @@ namespace platform::ui {
 // so midnight or a change of the system time makes no difference. Ends early when
 // the program's event loops are being left.
 void waitSeconds(int seconds);
+
+// Waits `length` for a sound played synchronously. Window events run as in
+// waitSeconds, with two differences: the learner's input that arrives meanwhile
+// is dropped, and no Timer ticks until the wait is over (a tick that falls due
+// runs once afterwards), so the game does not move under the handler that plays
+// the sound. Painting, closing a window and a termination signal are handled at
+// once; the caller checks afterwards whether the program is ending.
+void waitForSound(std::chrono::milliseconds length);
 
 // How long waitSeconds(seconds) lasts when started at msOfDay milliseconds after
 // midnight; never negative.

@@ -6,6 +6,7 @@
 #include "common/studylist/HandoffFiles.h"
 #include "platform/store/Store.h"
 
+#include "NamedPipe.h"
 #include "TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -48,6 +49,27 @@ TEST_P(FrameworkProbeSignal, CopiesItsSoundsShowsItsInstructionsAndOnTheSignalDe
 
 INSTANTIATE_TEST_SUITE_P(FrameworkProbe, FrameworkProbeSignal, ::testing::Values(SIGTERM, SIGINT),
                          [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
+
+TEST(FrameworkProbe, ASigtermWhileItIsBlockedOutsideItsEventLoopEndsItWithinThreeSecondsWithItsCopiesGone)
+{
+    ProbeLaunch probe(FRAMEWORK_PROBE, testsupport::sandboxDir() + "/program");
+    const auto launch = probe.writeLaunch(3);
+    const auto mainFiles = activitytest::fileContents(probe.tempFolder());
+    const testsupport::NamedPipe pipe(testsupport::sandboxDir() + "/never");
+
+    ASSERT_TRUE(probe.start(launch.studyListName, {"DVL_PROBE_BLOCK=" + pipe.path()}));
+    ASSERT_EQ(probe.waitForLine("BLOCKING"), "BLOCKING") << probe.lines().join("\n").toStdString();
+    const qint64 pid = probe.process().processId();
+    ASSERT_TRUE(QFileInfo::exists(probe.tempFolder() + studylist::soundFileName(pid, 3)));
+
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(probe.process().waitForFinished(10000));
+    EXPECT_LT(ending.elapsed(), 3000);
+    EXPECT_EQ(probe.process().exitStatus(), QProcess::CrashExit) << "ended by the signal itself";
+    EXPECT_EQ(activitytest::fileContents(probe.tempFolder()), mainFiles) << "its copies are gone, nothing else";
+}
 
 TEST(FrameworkProbe, AScoreItSavesIsKeptAmongTheBestTenAndShownSelected)
 {

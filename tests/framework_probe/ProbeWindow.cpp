@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +49,12 @@ activity::ActivitySetup ProbeWindow::probeSetup()
 void ProbeWindow::onInstructionsShown()
 {
     writeLine(QStringLiteral("INSTRUCTIONS ") + windowTitle());
+    if (const QByteArray block = qgetenv("DVL_PROBE_BLOCK"); !block.isEmpty()) {
+        writeLine(QStringLiteral("BLOCKING"));
+        // A named pipe with no writer: the open never returns, and no event runs.
+        const int fd = ::open(block.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+    }
     if (!scoreToSave()) return;
     if (auto* instructions = qobject_cast<frmInstructions*>(QApplication::activeModalWidget())) {
         instructions->imgButton()->click();

@@ -12,6 +12,9 @@ class frmScores;
 // shows (at once, or after a wait for a locked store), writes its lines
 // ("SCORE <position>|<name>|<score>[|*]" with * on the selected line) and
 // presses OK. While the result waits for a locked store it writes "WAITING" once.
+// With DVL_PROBE_BLOCK=<path> it writes "BLOCKING" once its instruction window
+// shows and then opens that path for reading on the window's thread: a named
+// pipe there blocks it outside its event loop.
 class ProbeWindow : public activity::ActivityWindow {
     Q_OBJECT
 

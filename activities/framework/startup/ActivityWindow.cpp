@@ -63,6 +63,10 @@ bool ActivityWindow::Start_Activity(const QStringList& arguments, const Activity
     // A termination signal is handled from the event loop as closing the window
     // is, so it never lands between a sound copy and the record of it.
     platform::ui::handleTerminationSignals([this] { unloadActivity(); });
+    // A program blocked where that never runs is ended by force; its copies go too.
+    if (!environment_.tempFolder.isEmpty())
+        platform::ui::setForcedEndFiles(
+            studylist::soundFilePaths(environment_.tempFolder, environment_.pid, studylist::kMaxPhrases));
     if (!readStudyList(arguments)) return false;
     // Qt's own texts (standard buttons, the print dialog) speak the interface
     // language from the first box on; without Qt's translation they stay English.

@@ -1,5 +1,6 @@
 #include "common/studylist/StudyListFile.h"
 
+#include "NamedPipe.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -303,6 +304,16 @@ TEST(StudyListFile, MissingFileOrFolderIsRefusedNamingThePath)
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
     }
+}
+
+TEST(StudyListFile, ANamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    const testsupport::NamedPipe pipe(makeFolder("handoff") + "~dvl1.txt");
+    ReadResult result;
+    EXPECT_FALSE(pipe.hangs([&] { result = read(pipe.path()); }));
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(pipe.path()) && result.error.contains("not a regular file"))
+        << result.error.toStdString();
 }
 
 TEST(StudyListFile, WriteReplacesAnEarlierFileWholeAndLeavesNoScratchFile)

@@ -1,4 +1,5 @@
 #include "main/core/app/frmMain.h"
+#include "main/core/launch/HandoffPlace.h"
 #include "main/core/shared/AppFolder.h"
 #include "main/core/shared/ProgramStart.h"
 #include "main/core/startup/ModMain.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     mainWindow.setSeams(std::move(seams));
     // A request to end from outside ends the program as closing its window does.
     platform::ui::handleTerminationSignals([&mainWindow] { mainWindow.close(); });
+    platform::ui::setForcedEndFiles(launch::Handoff_File_Paths());
     mainWindow.Form_Load();
     return QApplication::exec();
 }

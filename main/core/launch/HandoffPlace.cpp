@@ -4,6 +4,7 @@
 #include "platform/files/TempFolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace launch {
 
@@ -18,14 +19,19 @@ HandoffPlace HandoffPlace::ofThisProgram()
     return {platform::tempFolder(), QCoreApplication::applicationPid()};
 }
 
-void Delete_Handoff_Files()
+QStringList Handoff_File_Paths()
 {
     try {
         const HandoffPlace place = HandoffPlace::ofThisProgram();
-        studylist::removeHandoffFiles(place.folder, place.pid, studylist::kMaxPhrases);
+        return studylist::soundFilePaths(place.folder, place.pid, studylist::kMaxPhrases) << place.studyListFile();
     } catch (...) {
-        // Nothing to delete where no temporary folder can be had.
+        return {};
     }
+}
+
+void Delete_Handoff_Files()
+{
+    for (const QString& path : Handoff_File_Paths()) QFile::remove(path);
 }
 
 }  // namespace launch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -19,6 +20,10 @@ struct HandoffPlace {
     // This program's place. Throws platform::FileError when the folder is unsafe.
     static HandoffPlace ofThisProgram();
 };
+
+// Full paths of this program's study list and its phrase sound files of slots 1
+// to 10; none where no temporary folder can be had.
+QStringList Handoff_File_Paths();
 
 // Deletes this program's study list and its phrase sound files of slots 1 to 10,
 // whatever the last launch wrote. Reports nothing: a file that is missing or

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 
 using namespace platform::sound;
 using namespace std::chrono_literals;
@@ -73,6 +74,18 @@ TEST_F(SoundDevice, SyncReturnsWhenTheSoundHasEnded)
     const qint64 ms = msToPlay([] { playMemory(soundtest::toneWav(300, 11025, 1, soundtest::Encoding::Unsigned8), false); });
     EXPECT_GE(ms, 290);
     EXPECT_LT(ms, 1500);
+}
+
+TEST_F(SoundDevice, SyncWaitsThroughTheInstalledWaitForTheSoundsLength)
+{
+    std::vector<std::chrono::milliseconds> waits;
+    setSyncWait([&](std::chrono::milliseconds length) { waits.push_back(length); });
+    EXPECT_LT(msToPlay([] { playMemory(soundtest::toneWav(300), false); }), 250) << "the installed wait did the waiting";
+    playMemory(soundtest::toneWav(300), true);
+    setSyncWait({});
+    ASSERT_EQ(waits.size(), 1u) << "only the synchronous request waits";
+    EXPECT_GE(waits[0], 300ms);
+    EXPECT_LT(waits[0], 320ms);
 }
 
 TEST_F(SoundDevice, NothingToPlayReturnsAtOnceAndSilently)

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,33 @@ TEST(StoreOpen, ANamedPipeIsRefusedWithoutWaitingForAWriter)
         EXPECT_EQ(e.code(), StoreError::CannotOpen) << e.what();
         EXPECT_TRUE(e.text().contains("not a regular file")) << e.what();
     }
+}
+
+TEST(StoreOpen, ANamedPipeBesideTheStoreWhereSqliteKeepsItsFilesIsRefusedWithoutWaiting)
+{
+    const QString store = testsupport::makeFolder("stores") + "Users.dat";
+    storetest::makeTextStore(store, {"one"});
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const testsupport::NamedPipe pipe(store + suffix);
+        for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+            SCOPED_TRACE(pipe.path().toStdString());
+            StoreException e(StoreError::Other, QString());
+            EXPECT_FALSE(pipe.hangs([&] { e = thrownBy([&] { Store::open(store, mode); }); }));
+            EXPECT_EQ(e.code(), StoreError::CannotOpen) << e.what();
+            EXPECT_TRUE(e.text().contains(pipe.path() + "\": ") && e.text().contains("not a regular file")) << e.what();
+        }
+    }
+    EXPECT_EQ(storetest::textsInStore(store), QStringList{"one"});
+}
+
+TEST(StoreOpen, AJournalThatBecomesANamedPipeAfterTheOpenFailsTheReadInsteadOfBlockingIt)
+{
+    const QString store = testsupport::makeFolder("stores") + "Users.dat";
+    storetest::makeTextStore(store, {"one"});
+    const Store reader = Store::open(store, OpenMode::ReadOnly);
+    const testsupport::NamedPipe pipe(Store::journalPath(store));
+    EXPECT_FALSE(pipe.hangs([&] { thrownBy([&] { reader.query("SELECT tText FROM t"); }); }));
+    EXPECT_TRUE(QFileInfo(pipe.path()).exists()) << "the pipe is left where it is";
 }
 
 TEST(StoreOpen, FileThatIsNotAStoreIsReportedAndLeftAlone)

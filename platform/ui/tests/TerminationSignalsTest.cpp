@@ -23,6 +23,7 @@ void waitForCount(const int& value, int wanted)
 
 TEST(TerminationSignals, CallTheGivenFunctionFromTheEventLoop)
 {
+    platform::ui::cancelForcedEnd();  // this test goes on after the signals it sends
     int calls = 0;
     ASSERT_TRUE(handleTerminationSignals([&] { ++calls; }));
     ::raise(SIGTERM);

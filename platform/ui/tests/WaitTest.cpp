@@ -1,9 +1,12 @@
 #include "platform/ui/Clock.h"
+#include "platform/ui/TerminationSignals.h"
 #include "platform/ui/TestClock.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Wait.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -135,6 +139,59 @@ TEST(Wait, EndsWhenTheProgramQuits)
     real.start();
     waitSeconds(30);
     EXPECT_LT(real.elapsed(), 1000);
+}
+
+// A window that notes the fake clock's time when it is asked to close.
+class ClosingWindow : public QWidget {
+public:
+    qint64 closedAtMs = -1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        closedAtMs = activeClock().monotonicMs();
+        QWidget::closeEvent(event);
+    }
+};
+
+TEST(WaitForSound, DropsInputAndHoldsTheTimersButAClosingOrASignalIsHandledAtOnce)
+{
+    cancelForcedEnd();  // the signal below is watched, not obeyed
+    TestClock clock;  // the sound lasts until the test moves the clock
+    ClosingWindow window;
+    auto* button = new QPushButton("OK", &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int presses = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+    Timer ticker(20, true);
+    int ticks = 0;
+    QObject::connect(&ticker, &Timer::timeout, [&] { ++ticks; });
+    qint64 signalledAtMs = -1;
+    ASSERT_TRUE(handleTerminationSignals([&] { signalledAtMs = clock.monotonicMs(); }));
+
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < 10; ++i) {
+            const QPointF at = QRectF(button->rect()).center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                     : Qt::NoButton,
+                                                                    Qt::NoModifier));
+        }
+        QCoreApplication::postEvent(&window, new QCloseEvent);
+        ::raise(SIGTERM);
+    });
+    QTimer::singleShot(200, [&] { clock.advance(700); });
+    waitForSound(std::chrono::milliseconds(700));
+
+    EXPECT_EQ(window.closedAtMs, 0) << "closed while the sound played";
+    EXPECT_EQ(signalledAtMs, 0) << "the signal handled while the sound played";
+    EXPECT_EQ(clock.monotonicMs(), 700);
+    EXPECT_EQ(ticks, 0) << "no tick ran under the sound";
+    QTest::qWait(5);
+    EXPECT_EQ(presses, 0) << "the clicks were dropped, not kept for later";
+    EXPECT_EQ(ticks, 1) << "the ticks that fell due ran once afterwards";
 }
 
 TEST(RollingWait, RequestsMadeWhileItRunsPushItsEndBackInsteadOfNesting)

@@ -299,6 +299,8 @@ void frmScramble::Check_Word_Wrong()
 {
     showBoard();
     shared::Play_Wave_Resource(QStringLiteral("Buzzer"), shared::kSoundSync);
+    if (!running())
+        return;
     syncCountdown();
 }
 
@@ -328,6 +330,8 @@ void frmScramble::timeUp()
     cancelDrag();
     showBoard();
     shared::Play_Wave_Resource(QStringLiteral("TimesUP"), shared::kSoundSync);
+    if (!running())  // closed while it sounded
+        return;
     const QPointer<frmScramble> self(this);
     {
         frmMsg message(this);

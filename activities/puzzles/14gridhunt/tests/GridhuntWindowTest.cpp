@@ -1,14 +1,20 @@
 // The word-search window played in-process: the instruction window, tracing
 // phrases on the cells, the clock, the finish and the time stored in a user
-// store made from the built template; and a list where nothing fits.
+// store made from the built template; a list where nothing fits; and a quick
+// hand while a miss sounds.
 #include "activities/framework/testkit/ActivityWindowTest.h"
 #include "activities/puzzles/14gridhunt/window/frmGridhunt.h"
+#include "platform/sound/Sound.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/TimerTicks.h"
+#include "platform/ui/Wait.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,5 +126,46 @@ TEST_F(GridhuntWindow, WhenNothingFitsTheGridIsDisabledAndNoClockRuns)
 
     window->close();
     EXPECT_EQ(endCodes, std::vector<int>{0});
+    EXPECT_FALSE(QFile::exists(copyPath(1)));
+}
+
+TEST_F(GridhuntWindow, ClicksWhileAMissSoundsAreDroppedAndAClosingEndsItAtOnce)
+{
+    // The miss sound plays on a device (SDL's dummy one) and waits as the programs wait.
+    qputenv("DVL_SOUND", "sdl");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    start({QStringLiteral("le chat"), QStringLiteral("l'œuf")});
+    const std::vector<int> first = cellsOf(0);
+    int sounds = 0;
+    std::size_t endsWhileSounding = 0;
+    platform::sound::setSyncWait([&](std::chrono::milliseconds length) {
+        if (++sounds == 1) {
+            // A quick hand: twenty more clicks on the grid, then the close button.
+            for (int i = 0; i < 20; ++i) {
+                QWidget* cell = window->lblLetter(first[static_cast<std::size_t>(i) % first.size()]);
+                const QPointF at = QRectF(cell->rect()).center();
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(cell, new QMouseEvent(type, at, cell->mapToGlobal(at), Qt::LeftButton,
+                                                                      type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                       : Qt::NoButton,
+                                                                      Qt::NoModifier));
+            }
+            QCoreApplication::postEvent(window.get(), new QCloseEvent);
+            QTimer::singleShot(100, [&, length] {
+                endsWhileSounding = endCodes.size();
+                clock.advance(length.count());
+            });
+        }
+        platform::ui::waitForSound(length);
+    });
+
+    trace({first.begin(), first.end() - 1});  // one cell short: a miss
+    platform::sound::setSyncWait({});
+    platform::sound::shutdown();
+
+    EXPECT_EQ(endsWhileSounding, 1u) << "the close button acted while the sound played";
+    EXPECT_EQ(sounds, 1) << "no click was kept for after the sound";
+    EXPECT_EQ(endCodes, std::vector<int>{0});
+    EXPECT_FALSE(window->lblPhrase(0)->font().strikeOut());
     EXPECT_FALSE(QFile::exists(copyPath(1)));
 }

@@ -214,6 +214,8 @@ void frmGridhunt::lblLetter_Click(int cell)
     switch (outcome.kind) {
     case ClickOutcome::Found:
         showFound(outcome.phrase);
+        if (ending())  // closed while its sounds played
+            return;
         if (game_->finished())
             finish();
         break;
@@ -233,7 +235,8 @@ void frmGridhunt::showFound(int phrase)
     font.setStrikeOut(true);
     label->setFont(font);
     shared::Play_Wave_Resource(QStringLiteral("correctbeep"), shared::kSoundSync);
-    shared::Play_Sound_File(phraseAt(phrase).sound, shared::kSoundSync);
+    if (!ending())
+        shared::Play_Sound_File(phraseAt(phrase).sound, shared::kSoundSync);
 }
 
 void frmGridhunt::showCells()
