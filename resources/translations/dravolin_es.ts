@@ -121,6 +121,10 @@
         <source>The template &quot;%1&quot; cannot serve as a user store: %2</source>
         <translation>La plantilla &quot;%1&quot; no sirve como lista de usuarios: %2</translation>
     </message>
+    <message>
+        <source>The folder cannot be made: the template &quot;%1&quot; cannot be used (%2). Please install the program again.</source>
+        <translation>No se puede crear la carpeta: la plantilla &quot;%1&quot; no se puede usar (%2). Vuelva a instalar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>MsgYesNo</name>
