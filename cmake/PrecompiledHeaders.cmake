@@ -72,8 +72,9 @@ endfunction()
 # with the donor's flags at build time (again whenever one of those headers
 # changes, system headers included), and the settings that leave no trace in
 # preprocessed text (optimisation, debug information, sanitizers) are added.
-# The donor is built after its checksum, so no library compiles against a
-# header whose checksum is stale.
+# Every library that reuses the header is built after the checksum, so none
+# compiles against a header whose checksum is stale; the donor itself does not
+# wait for it, so the header is made as early as ever.
 function(_dvl_pch_checksum donor)
   set(folder "${CMAKE_BINARY_DIR}/generated/pch")
   set(probe_source "${folder}/${donor}_probe.cpp")
@@ -113,7 +114,6 @@ ${CMAKE_CXX_STANDARD} ${DVL_SANITIZE} ${DVL_WERROR}
     COMMENT "Checksum of the precompiled header of ${donor}"
     VERBATIM)
   add_custom_target(${donor}_checksum DEPENDS "${checksum}")
-  add_dependencies(${donor} ${donor}_checksum)
 endfunction()
 
 # Called once every target exists (the end of the top-level CMakeLists.txt).
@@ -149,9 +149,11 @@ function(dvl_precompile_common_headers)
       list(APPEND compiled_alone ${target})
     elseif("Qt6::Widgets" IN_LIST closure)
       target_precompile_headers(${target} REUSE_FROM dvl_pch_widgets)
+      add_dependencies(${target} dvl_pch_widgets_checksum)
       list(APPEND reusing_widgets ${target})
     elseif("Qt6::Core" IN_LIST closure)
       target_precompile_headers(${target} REUSE_FROM dvl_pch_core)
+      add_dependencies(${target} dvl_pch_core_checksum)
       list(APPEND reusing_core ${target})
     else()
       list(APPEND compiled_alone ${target})
