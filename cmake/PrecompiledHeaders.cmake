@@ -9,6 +9,7 @@
 # gcc only: the fuzz build (clang) and DVL_PRECOMPILE_HEADERS=OFF compile every
 # source on its own. A donor's header that a library cannot use (other defines)
 # is read as plain text, so the result never differs, only the time.
+set(_DVL_PCH_CHECKSUM_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/PchChecksum.cmake")
 option(DVL_PRECOMPILE_HEADERS "Precompile the Qt and standard headers every library parses" ON)
 
 set(DVL_PCH_ENABLED OFF)
@@ -64,6 +65,57 @@ function(_dvl_collect_targets directory out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
+# ccache hashes a precompiled header through the checksum file beside it
+# (sloppiness pch_external_checksum): the header itself holds the build folder's
+# path, so another clone would never find the objects made with it. The checksum
+# follows what the header is made of: a probe preprocesses the donor's headers
+# with the donor's flags at build time (again whenever one of those headers
+# changes, system headers included), and the settings that leave no trace in
+# preprocessed text (optimisation, debug information, sanitizers) are added.
+# Every library that reuses the header is built after the checksum, so none
+# compiles against a header whose checksum is stale; the donor itself does not
+# wait for it, so the header is made as early as ever.
+function(_dvl_pch_checksum donor)
+  set(folder "${CMAKE_BINARY_DIR}/generated/pch")
+  set(probe_source "${folder}/${donor}_probe.cpp")
+  get_target_property(headers ${donor} PRECOMPILE_HEADERS)
+  set(text "// The donor's headers, preprocessed (not compiled) to checksum its precompiled header.\n")
+  foreach(header IN LISTS headers)
+    string(APPEND text "#include ${header}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${probe_source}" CONTENT "${text}" @ONLY)
+
+  add_library(${donor}_probe OBJECT "${probe_source}")
+  # Its one output is the preprocessed text.
+  set_target_properties(${donor}_probe PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  get_target_property(libraries ${donor} LINK_LIBRARIES)
+  target_link_libraries(${donor}_probe PRIVATE ${libraries})
+  # Directives kept, line markers (which hold paths) left out.
+  target_compile_options(${donor}_probe PRIVATE -E -P -dD)
+
+  # A file, so that a build after other settings makes the checksum again.
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  set(settings "${folder}/${donor}.settings")
+  file(CONFIGURE OUTPUT "${settings}" CONTENT "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}
+${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}
+${CMAKE_CXX_STANDARD} ${DVL_SANITIZE} ${DVL_WERROR}
+" @ONLY)
+  # ccache reads the checksum beside the header, in the donor's folder of CMake's
+  # making; the script stops the build if the header is not found there.
+  get_target_property(donor_binary_dir ${donor} BINARY_DIR)
+  set(header_folder "${donor_binary_dir}/CMakeFiles/${donor}.dir")
+  set(checksum "${folder}/${donor}.sum")
+  add_custom_command(
+    OUTPUT "${checksum}"
+    COMMAND "${CMAKE_COMMAND}" "-DPREPROCESSED=$<TARGET_OBJECTS:${donor}_probe>" "-DSETTINGS=${settings}"
+            "-DCHECKSUM=${checksum}" "-DHEADER_FOLDER=${header_folder}"
+            -P "${_DVL_PCH_CHECKSUM_SCRIPT}"
+    DEPENDS ${donor}_probe "$<TARGET_OBJECTS:${donor}_probe>" "${settings}" "${_DVL_PCH_CHECKSUM_SCRIPT}"
+    COMMENT "Checksum of the precompiled header of ${donor}"
+    VERBATIM)
+  add_custom_target(${donor}_checksum DEPENDS "${checksum}")
+endfunction()
+
 # Called once every target exists (the end of the top-level CMakeLists.txt).
 function(dvl_precompile_common_headers)
   if(NOT DVL_PCH_ENABLED)
@@ -78,18 +130,14 @@ function(dvl_precompile_common_headers)
   target_link_libraries(dvl_pch_widgets PRIVATE Qt6::Widgets)
   target_precompile_headers(dvl_pch_widgets PRIVATE ${DVL_PCH_WIDGETS_HEADERS})
 
-  # ccache hashes a precompiled header through the checksum file beside it: the
-  # header itself holds the build folder's path, so another clone would never
-  # find the objects made with it. The checksum names what the header is made
-  # of: the compiler, Qt, the flags and the headers.
   foreach(donor dvl_pch_core dvl_pch_widgets)
-    string(SHA256 checksum "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} Qt ${Qt6_VERSION} \
-${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${CMAKE_BUILD_TYPE}} ${DVL_SANITIZE} ${DVL_WERROR} \
-${DVL_PCH_CORE_HEADERS} ${DVL_PCH_WIDGETS_HEADERS} ${donor}")
-    file(WRITE "${CMAKE_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx.gch.sum" "${checksum}\n")
+    _dvl_pch_checksum(${donor})
   endforeach()
 
   _dvl_collect_targets("${PROJECT_SOURCE_DIR}" targets)
+  set(reusing_core "")
+  set(reusing_widgets "")
+  set(compiled_alone "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type STREQUAL "STATIC_LIBRARY" OR target MATCHES "^dvl_pch_")
@@ -98,11 +146,25 @@ ${DVL_PCH_CORE_HEADERS} ${DVL_PCH_WIDGETS_HEADERS} ${donor}")
     _dvl_compile_closure(${target} closure)
     # SDL2's flags define _REENTRANT, which no donor is built with.
     if("PkgConfig::SDL2" IN_LIST closure)
-      continue()
+      list(APPEND compiled_alone ${target})
     elseif("Qt6::Widgets" IN_LIST closure)
       target_precompile_headers(${target} REUSE_FROM dvl_pch_widgets)
+      add_dependencies(${target} dvl_pch_widgets_checksum)
+      list(APPEND reusing_widgets ${target})
     elseif("Qt6::Core" IN_LIST closure)
       target_precompile_headers(${target} REUSE_FROM dvl_pch_core)
+      add_dependencies(${target} dvl_pch_core_checksum)
+      list(APPEND reusing_core ${target})
+    else()
+      list(APPEND compiled_alone ${target})
     endif()
   endforeach()
+  foreach(list reusing_core reusing_widgets compiled_alone)
+    list(SORT ${list})
+    list(LENGTH ${list} count_${list})
+    list(JOIN ${list} ", " text_${list})
+  endforeach()
+  message(STATUS "Precompiled Qt Core headers reused by ${count_reusing_core} libraries: ${text_reusing_core}")
+  message(STATUS "Precompiled Qt Widgets headers reused by ${count_reusing_widgets} libraries: ${text_reusing_widgets}")
+  message(STATUS "Libraries compiled without a precompiled header (${count_compiled_alone}): ${text_compiled_alone}")
 endfunction()

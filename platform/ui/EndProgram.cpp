@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -51,11 +52,27 @@ void leaveProcess(int code)
     ::_exit(code);
 }
 
+// A process can also leave through exit() from deep inside a library: the
+// display connection broke, and Qt's platform plugin gives up. What the
+// before-end hooks clean away (sound copies) must still go; the shutdown hooks
+// are left out, since what they close may be half torn down by then.
+void runBeforeEndHooksAtExit()
+{
+    EndState& s = state();
+    if (s.ending)
+        return;
+    s.ending = true;
+    runHooks(std::exchange(s.beforeEnd, {}));
+}
+
 }  // namespace
 
 void addBeforeEndHook(EndHook hook, const QObject* context)
 {
     state().beforeEnd.push_back({std::move(hook), context, context != nullptr});
+    // Registered after the state exists, so it runs before the state is destroyed.
+    static const bool registered = std::atexit(runBeforeEndHooksAtExit) == 0;
+    (void)registered;
 }
 
 void addShutdownHook(EndHook hook, const QObject* context)

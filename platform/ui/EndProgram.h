@@ -13,6 +13,8 @@ class QObject;
 //      no destructor, event handler or other code runs after it.
 // Hooks run in the order they were added; a hook that throws does not stop the
 // others. A call made while an end is already running (from a hook) is ignored.
+// A process that leaves through exit() instead (a library giving up when the
+// display goes away) still runs the before-end hooks that have not run.
 //
 // Tests replace the end function to observe the end instead. A replaced function
 // usually records the code and returns; endProgram then returns to its caller,

@@ -2,10 +2,23 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPainterPath>
 
 namespace platform::ui {
+
+namespace {
+
+// Fills the band between `outer` and the same rectangle `width` pixels in.
+void fillRing(QPainter& painter, const QRect& outer, int width, const QColor& colour)
+{
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRect(outer);
+    ring.addRect(outer.adjusted(width, width, -width, -width));
+    painter.fillPath(ring, colour);
+}
+
+}  // namespace
 
 PictureButton::PictureButton(const QString& accessibleName, QWidget* parent) : QAbstractButton(parent)
 {
@@ -47,11 +60,11 @@ void PictureButton::paintEvent(QPaintEvent*)
     painter.drawPixmap(rect(), picture);
     if (!hasFocus())
         return;
-    // The picture alone does not tell a keyboard learner where Enter or Space will act.
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    // The picture alone does not tell a keyboard learner where Enter or Space will
+    // act. A dark band with a light line inside stands out on any picture.
+    const QRect outer = rect().adjusted(1, 1, -1, -1);
+    fillRing(painter, outer, 2, Qt::black);
+    fillRing(painter, outer.adjusted(2, 2, -2, -2), 1, Qt::white);
 }
 
 void PictureButton::enterEvent(QEnterEvent* event)

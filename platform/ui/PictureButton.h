@@ -7,7 +7,8 @@ namespace platform::ui {
 
 // A button drawn as a picture, with separate pictures for the pointer over it and
 // for the button held down (each falls back to the normal picture when missing).
-// The picture fills the button; a focus frame is drawn over it while it has the focus. Screen readers find it by its accessible name.
+// The picture fills the button; a black and white focus frame is drawn over it
+// while it has the focus. Screen readers find it by its accessible name.
 // A double-click is one click: its second press neither presses nor clicks it.
 class PictureButton : public QAbstractButton {
     Q_OBJECT

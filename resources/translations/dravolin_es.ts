@@ -205,6 +205,10 @@ Vuelva a instalar el programa.</translation>
         <source>%1 has no table of custom subjects.</source>
         <translation>%1 no tiene tabla de temas personalizados.</translation>
     </message>
+    <message>
+        <source>The folder cannot be made: the template &quot;%1&quot; cannot be used (%2). Please install the program again.</source>
+        <translation>No se puede crear la carpeta: la plantilla &quot;%1&quot; no se puede usar (%2). Vuelva a instalar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>MsgYesNo</name>

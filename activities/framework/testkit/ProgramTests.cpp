@@ -2,7 +2,7 @@
 // dvl_add_activity: its shipped configuration store, the window refusing a
 // store short of the last caption row it reads, its window opening on a
 // 1024 x 768 desktop, and the real program started as the main program starts
-// it, then ended by SIGTERM.
+// it, then ended by SIGTERM or by losing its display.
 #include DVL_ACTIVITY_WINDOW_HEADER
 #include "activities/framework/testkit/ActivityTestKit.h"
 #include "activities/framework/testkit/ActivityWindowTest.h"
@@ -20,11 +20,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 
 namespace {
 
@@ -87,39 +89,83 @@ TEST_F(ProgramWindow, WithTenLongPhrasesEveryTextShowsWholeAndCoversNoOtherOne)
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
-TEST(RealProgram, SigtermDeletesItsSoundCopiesAndLeavesTheMainProgramsFilesUntouched)
-{
-    constexpr int kPhrases = 3;
+// The real program started as the main program starts it, on a list of three
+// phrases, with the files the main program leaves in the temporary and data folders.
+class RealProgram : public ::testing::Test {
+protected:
+    static constexpr int kPhrases = 3;
+
+    void SetUp() override
+    {
+        launch = activitytest::writeLaunch(temp, kPhrases, activitytest::makeUserStore(data));
+        mainTempFiles = activitytest::fileContents(temp);
+        mainDataFiles = activitytest::fileContents(data);
+        ASSERT_EQ(mainTempFiles.size(), std::size_t{kPhrases + 1});
+    }
+
+    QString copy(int slot) const { return temp + studylist::soundFileName(program.processId(), slot); }
+
+    // Starts the program and waits for its last sound copy. It handles SIGTERM
+    // before it makes its first copy, so from then on a SIGTERM closes it as
+    // closing its window does.
+    void startUntilCopiesMade(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(DVL_ACTIVITY_EXECUTABLE), {launch.studyListName});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const QDeadlineTimer deadline(20000);
+        while (!QFile::exists(copy(kPhrases)) && !deadline.hasExpired() && program.state() == QProcess::Running)
+            QTest::qWait(10);
+        ASSERT_TRUE(QFile::exists(copy(kPhrases))) << "the program made no sound copies";
+        EXPECT_EQ(testsupport::readFile(copy(1)), activitytest::tinyWav(1));
+    }
+
+    void expectOnlyTheMainProgramsFilesLeft() const
+    {
+        for (int slot = 1; slot <= kPhrases; ++slot)
+            EXPECT_FALSE(QFile::exists(copy(slot))) << slot;
+        EXPECT_EQ(activitytest::fileContents(temp), mainTempFiles) << "only the main program's files, unchanged";
+        EXPECT_EQ(activitytest::fileContents(data), mainDataFiles) << "closing before a finish stores nothing";
+    }
+
     const QString temp = platform::tempFolder();
     const QString data = testsupport::makeFolder("data");
-    const QString userStore = activitytest::makeUserStore(data);
-    const activitytest::Launch launch = activitytest::writeLaunch(temp, kPhrases, userStore);
-    const auto mainTempFiles = activitytest::fileContents(temp);
-    const auto mainDataFiles = activitytest::fileContents(data);
-    ASSERT_EQ(mainTempFiles.size(), std::size_t{kPhrases + 1});
-
+    activitytest::Launch launch;
+    std::map<QString, QByteArray> mainTempFiles;
+    std::map<QString, QByteArray> mainDataFiles;
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(DVL_ACTIVITY_EXECUTABLE), {launch.studyListName});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    const qint64 pid = program.processId();
-    const auto copy = [&](int slot) { return temp + studylist::soundFileName(pid, slot); };
+};
 
-    // The program handles SIGTERM before it makes its first copy, so once the
-    // last copy exists a SIGTERM closes it as closing its window does.
-    const QDeadlineTimer deadline(20000);
-    while (!QFile::exists(copy(kPhrases)) && !deadline.hasExpired() && program.state() == QProcess::Running)
-        QTest::qWait(10);
-    ASSERT_TRUE(QFile::exists(copy(kPhrases))) << "the program made no sound copies";
-    EXPECT_EQ(testsupport::readFile(copy(1)), activitytest::tinyWav(1));
-
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
+TEST_F(RealProgram, SigtermDeletesItsSoundCopiesAndLeavesTheMainProgramsFilesUntouched)
+{
+    ASSERT_NO_FATAL_FAILURE(startUntilCopiesMade());
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+    expectOnlyTheMainProgramsFilesLeft();
+}
 
-    for (int slot = 1; slot <= kPhrases; ++slot)
-        EXPECT_FALSE(QFile::exists(copy(slot))) << slot;
-    EXPECT_EQ(activitytest::fileContents(temp), mainTempFiles) << "only the main program's files, unchanged";
-    EXPECT_EQ(activitytest::fileContents(data), mainDataFiles) << "closing before a finish stores nothing";
+TEST_F(RealProgram, LosingItsDisplayEndsItWithoutLeavingItsSoundCopies)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) GTEST_SKIP() << "no Xvfb to open a display and take it away";
+    // A display of its own, on a number the server picks and writes to its output.
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    const QDeadlineTimer serverReady(10000);
+    while (!server.canReadLine() && !serverReady.hasExpired()) server.waitForReadyRead(100);
+    const QString display = QString::fromLatin1(server.readLine()).trimmed();
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("DISPLAY", ":" + display);
+    ASSERT_NO_FATAL_FAILURE(startUntilCopiesMade(environment));
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(15000));
+    expectOnlyTheMainProgramsFilesLeft();
 }

@@ -5,6 +5,7 @@
 #include "main/core/shared/Sound.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/startup/ModMain.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/LabelLook.h"
 #include "platform/ui/MessageBox.h"
@@ -176,10 +177,21 @@ void ActivityPanel::addButton(int index, const QString& program)
     connect(button, &PictureButton::pressed, this, clickSound);
     connect(button, &PictureButton::released, this, clickSound);
     const QString path = activitiesDir_ + program;
-    connect(button, &PictureButton::clicked, this, [this, index, path] { emit activityClicked(index, path); });
+    connect(button, &PictureButton::clicked, this, [this, index, path] { launch(index, path); });
     btnAct_.push_back(button);
     showPictures(index);
     button->show();
+}
+
+// A second launch within the double-click interval is the same hand's repeat
+// (two quick Enter presses), so it starts no second copy. The interval counts
+// from the end of the launch, so a press queued while it ran is a repeat too.
+void ActivityPanel::launch(int index, const QString& programPath)
+{
+    platform::ui::Clock& clock = platform::ui::activeClock();
+    if (lastLaunchEndMs_ && clock.monotonicMs() - *lastLaunchEndMs_ < QApplication::doubleClickInterval()) return;
+    emit activityClicked(index, programPath);
+    lastLaunchEndMs_ = clock.monotonicMs();
 }
 
 // Pictures are drawn at the button's size, so the held button's frame stays one

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -55,7 +56,8 @@ public:
     QLabel* lblMoreActs() const { return lblMoreActs_; }
 
 signals:
-    // An activity button was clicked: its index and the program's full path.
+    // An activity button was clicked: its index and the program's full path. A
+    // click within the double-click interval after the last one is not reported.
     void activityClicked(int index, const QString& programPath);
     // The link below the buttons was clicked.
     void moreActivitiesClicked();
@@ -72,6 +74,7 @@ private:
     void clearButtons();
     bool loadPictures(int index, const QString& program);
     void addButton(int index, const QString& program);
+    void launch(int index, const QString& programPath);
     void showPictures(int index);
     bool linkEvent(QEvent* event);
     void relayout();
@@ -88,6 +91,7 @@ private:
     QSize buttonSize_;   // what the pictures ask for
     QSize pictureSize_;  // what they are drawn at
     QString activitiesDir_;
+    std::optional<qint64> lastLaunchEndMs_;  // the active clock's reading
 };
 
 }  // namespace activitypanel

@@ -9,8 +9,10 @@
 #include "platform/files/Paths.h"
 #include "platform/files/Rename.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreLayout.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 namespace customstore {
@@ -37,6 +39,24 @@ QString settle(const QString& path)
         if (error.code() == platform::StoreError::Busy) return error.text();
     }
     return QString();
+}
+// Why the template cannot be the start of a folder store (missing, damaged, cut
+// short, without the tables the editor reads); "" when it can. A byte copy of a
+// bad template would be a store that every later start refuses to list.
+QString templateFault(const QString& path)
+{
+    static const std::vector<platform::TableLayout> layout{
+        {QStringLiteral("tblParents"), {}},  // its name column is read by position
+        {QStringLiteral("tblPhrases"),
+         {"pkPhraseNo", "fkParent", "tfilename", "nPhraseNo", "tPhrase", "tTranslation", "tTranslation2"}},
+    };
+    try {
+        const platform::Store store = platform::Store::open(path, platform::OpenMode::ReadOnly);
+        const QString damage = platform::damageFound(store);
+        return damage.isEmpty() ? platform::missingLayout(store, layout) : damage;
+    } catch (const platform::StoreException& error) {
+        return error.text();
+    }
 }
 }  // namespace
 
@@ -96,8 +116,14 @@ Result<QString> CustomStoreLibrary::newStore(const QString& folderName)
 {
     if (const caption::Row refusal = folderNameRefusal(folderName)) return refuse<QString>(refusal);
     const QString file = storeFileName(folderName);
+    const QString templatePath = settings_.programDir + schema::kCustomTemplateFile;
+    if (const QString fault = templateFault(templatePath); !fault.isEmpty())
+        return Result<QString>::failed(
+            QCoreApplication::translate("Lessondesk", "The folder cannot be made: the template \"%1\" cannot be used (%2). "
+                                                      "Please install the program again.")
+                .arg(QDir::toNativeSeparators(templatePath), fault));
     try {
-        platform::copyFile(settings_.programDir + schema::kCustomTemplateFile, settings_.customSubjectsDir + file);
+        platform::copyFile(templatePath, settings_.customSubjectsDir + file);
     } catch (const platform::FileError& error) {
         return fileRefusalOrFailure(error);
     }

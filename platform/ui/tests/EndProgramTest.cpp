@@ -66,3 +66,28 @@ TEST(EndProgram, ByDefaultLeavesTheProcessAtOnceAfterTheHooks)
         testing::ExitedWithCode(3), "");
     EXPECT_EQ(testsupport::readFile(QString::fromStdString(marker)), "deleted");
 }
+
+TEST(EndProgram, AnExitFromALibraryStillRunsTheBeforeEndHooksOnce)
+{
+    // As Qt's display plugin leaves when the display goes away: exit(1) from an event handler.
+    const std::string marker = (testsupport::sandboxDir() + "/exit-hook-ran").toStdString();
+    EXPECT_EXIT(
+        {
+            addBeforeEndHook([&] { std::ofstream(marker, std::ios::app) << "deleted;"; });
+            addShutdownHook([&] { std::ofstream(marker, std::ios::app) << "closed;"; });
+            std::exit(1);
+        },
+        testing::ExitedWithCode(1), "");
+    EXPECT_EQ(testsupport::readFile(QString::fromStdString(marker)), "deleted;");
+
+    // An end through endProgram does not run them a second time on its way out.
+    const std::string ended = (testsupport::sandboxDir() + "/ended-hook-ran").toStdString();
+    EXPECT_EXIT(
+        {
+            addBeforeEndHook([&] { std::ofstream(ended, std::ios::app) << "deleted;"; });
+            setEndFunction([](int code) { std::exit(code); });
+            endProgram(4);
+        },
+        testing::ExitedWithCode(4), "");
+    EXPECT_EQ(testsupport::readFile(QString::fromStdString(ended)), "deleted;");
+}

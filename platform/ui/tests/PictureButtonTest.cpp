@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using platform::ui::PictureButton;
 
 namespace {
@@ -16,6 +19,40 @@ QPixmap filled(Qt::GlobalColor colour)
     QPixmap picture(40, 20);
     picture.fill(colour);
     return picture;
+}
+
+// Relative luminance and contrast ratio as accessibility guidance defines them.
+double luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast with `background` among the first pixels in from the
+// middle of each side: the frame must show on every side.
+double weakestSide(const QImage& image, const QColor& background)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QPoint starts[] = {{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}};
+    const QPoint inward[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    double weakest = 1e9;
+    for (int side = 0; side < 4; ++side) {
+        double strongest = 1;
+        for (int step = 0; step < 6; ++step)
+            strongest = std::max(strongest, contrast(image.pixelColor(starts[side] + inward[side] * step), background));
+        weakest = std::min(weakest, strongest);
+    }
+    return weakest;
 }
 
 }  // namespace
@@ -91,12 +128,12 @@ TEST(PictureButton, ADoubleClickIsOneClick)
     EXPECT_TRUE(button.isChecked());
 }
 
-TEST(PictureButton, ShowsAFocusFrameOnlyWhileItHasTheFocus)
+
+TEST(PictureButton, ShowsAPlainFocusFrameOnlyWhileItHasTheFocus)
 {
     QWidget window;
     auto* button = new PictureButton("Next", &window);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setPictures(filled(Qt::red));
     button->setGeometry(0, 0, 40, 20);
     auto* other = new PictureButton("Back", &window);
     other->setFocusPolicy(Qt::StrongFocus);
@@ -105,20 +142,27 @@ TEST(PictureButton, ShowsAFocusFrameOnlyWhileItHasTheFocus)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    const auto allRed = [button] {
-        const QImage image = button->grab().toImage();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) != QColor(Qt::red)) return false;
-        return true;
-    };
-    other->setFocus();
-    EXPECT_TRUE(allRed());
-    // As a learner moves it: with Tab, which lets the style show focus frames.
-    QTest::keyClick(other, Qt::Key_Tab);
-    ASSERT_TRUE(button->hasFocus());
-    EXPECT_FALSE(allRed());
-    QTest::keyClick(button, Qt::Key_Tab);
-    ASSERT_TRUE(other->hasFocus());
-    EXPECT_TRUE(allRed());
+    // Dark, light and coloured pictures, the flash cards' arrows among them.
+    for (const QColor background : {QColor(Qt::red), QColor(Qt::white), QColor(Qt::black), QColor(0, 0, 128),
+                                    QColor(128, 128, 128), QColor(255, 255, 192), QColor(0, 128, 0)}) {
+        QPixmap picture(40, 20);
+        picture.fill(background);
+        button->setPictures(picture);
+        const auto plain = [button, background] {
+            const QImage image = button->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) != background) return false;
+            return true;
+        };
+        other->setFocus();
+        EXPECT_TRUE(plain()) << background.name().toStdString();
+        // As a learner moves it: with Tab, which lets the style show focus frames.
+        QTest::keyClick(other, Qt::Key_Tab);
+        ASSERT_TRUE(button->hasFocus());
+        EXPECT_GE(weakestSide(button->grab().toImage(), background), 4.5) << background.name().toStdString();
+        QTest::keyClick(button, Qt::Key_Tab);
+        ASSERT_TRUE(other->hasFocus());
+        EXPECT_TRUE(plain()) << background.name().toStdString();
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/MessageBoxRecorder.h"
 #include "platform/ui/PictureButton.h"
+#include "platform/ui/TestClock.h"
 
 #include <QAccessible>
 #include <QCursor>
@@ -135,6 +136,32 @@ TEST_F(ActivityPanelTest, PointerAndClickShowTheStatesAndReportTheProgram)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(second, &leave);
     EXPECT_EQ(middleColour(second->currentPicture()), QColor(Qt::red));
+}
+
+TEST_F(ActivityPanelTest, ASecondLaunchWithinTheDoubleClickIntervalIsIgnored)
+{
+    platform::ui::TestClock clock;
+    addActivities(2);
+    panel->Get_Activities(folder, programs());
+    platform::ui::PictureButton* first = panel->btnAct(0);
+    QSignalSpy clicked(panel, &ActivityPanel::activityClicked);
+    const int interval = QApplication::doubleClickInterval();
+    first->click();
+    clock.advance(30);
+    first->click();                 // the same hand pressing twice
+    panel->btnAct(1)->click();      // or reaching the next button meanwhile
+    EXPECT_EQ(clicked.count(), 1);
+    clock.advance(interval - 30);
+    first->click();                 // a deliberate second launch
+    EXPECT_EQ(clicked.count(), 2);
+    // The interval counts from the end of the last launch, not from the first press.
+    QObject::connect(panel, &ActivityPanel::activityClicked, panel, [&clock, interval] { clock.advance(interval); },
+            Qt::SingleShotConnection);
+    clock.advance(interval);
+    first->click();
+    clock.advance(interval - 1);
+    first->click();
+    EXPECT_EQ(clicked.count(), 3);
 }
 
 TEST_F(ActivityPanelTest, SpanishEditionsShowTheSpanishPicturesAndNames)

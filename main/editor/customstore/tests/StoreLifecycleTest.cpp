@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,13 +74,40 @@ TEST_F(CustomStoreTest, NamesThatCannotBeFileNamesAreRefused)
     EXPECT_TRUE(QDir(settings.customSubjectsDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
-TEST_F(CustomStoreTest, MissingTemplateFailsAndCreatesNothing)
+TEST_F(CustomStoreTest, AMissingOrDamagedTemplateIsRefusedWithAMessageAndMakesNoStore)
 {
-    ASSERT_TRUE(QFile::remove(settings.programDir + "custom.tpl"));
-    const auto made = library.newStore("Mine");
-    EXPECT_EQ(made.outcome, Outcome::Failed);
-    EXPECT_FALSE(made.message.isEmpty());
-    EXPECT_TRUE(QDir(settings.customSubjectsDir).entryList(QDir::Files).isEmpty());
+    const QString templatePath = settings.programDir + "custom.tpl";
+    const QByteArray sound = testsupport::readFile(templatePath);
+    QByteArray otherStore;
+    {
+        const QString path = settings.programDir + "other.db";
+        platform::Store store = platform::Store::create(path);
+        store.execute("CREATE TABLE tblParents (nParent INTEGER PRIMARY KEY, tName TEXT)");
+        otherStore = testsupport::readFile(path);
+    }
+    ASSERT_GE(sound.size(), 4 * 4096) << "the fixture holds its tables on pages after the first";
+    const std::pair<const char*, std::optional<QByteArray>> cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"cut after its first page", sound.left(4096)},
+        {"cut in half", sound.left(sound.size() / 2)},
+        {"cut inside its header", sound.left(60)},
+        {"not a store", QByteArray(5000, 'x')},
+        {"a store without tblPhrases", otherStore},
+    };
+    for (const auto& [what, bytes] : cases) {
+        QFile::remove(templatePath);
+        if (bytes) testsupport::writeFile(templatePath, *bytes);
+        const auto made = library.newStore("Mine");
+        EXPECT_EQ(made.outcome, Outcome::Failed) << what;
+        EXPECT_TRUE(made.message.startsWith("The folder cannot be made: the template \"" + templatePath + "\" cannot be used ("))
+            << what << ": " << made.message.toStdString();
+        EXPECT_TRUE(QDir(settings.customSubjectsDir).entryList(QDir::Files).isEmpty()) << what;
+    }
+    // A sound template again makes a working store.
+    testsupport::writeFile(templatePath, sound);
+    makeStore("Mine");
+    EXPECT_TRUE(library.newSubject("Mine", "Pets").done());
 }
 
 TEST_F(CustomStoreTest, RenameMovesTheStoreWithItsSubjects)
