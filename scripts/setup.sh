@@ -14,6 +14,9 @@ packages=(
   libsqlite3-dev libsdl2-dev libgtest-dev libgmock-dev
   espeak-ng sox fonts-liberation2 util-linux poppler-utils ccache
 )
+# Building everything builds the tests, and each activity's program tests take a
+# display of its own (Xvfb) away from the real program.
+if [ $# -eq 0 ]; then packages+=(xvfb); fi
 "$here/scripts/install-packages.sh" "${packages[@]}"
 
 jobs="$(nproc 2>/dev/null || echo 4)"
