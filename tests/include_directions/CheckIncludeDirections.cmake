@@ -9,7 +9,9 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "Give the source tree: cmake -DSOURCE_DIR=<folder> -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
 
-# Areas, most specific first, each with the areas its files may include. Test
+# Areas, most specific first, each with the areas its files may include. shared/
+# is what every program links, so the main program and the activities stand side
+# by side on it and on the layers below. Test
 # code (a tests/ or testkit/ folder) may also include the test support (tests/).
 # tools/ is reachable only from tools/ itself, so no program a learner runs
 # includes it. In the main program, app/ is the composition root: the only place
@@ -17,18 +19,18 @@ endif()
 # program (activities/<group>/<program>/) includes no other program, and the
 # framework none at all.
 set(main_areas main/core/app main/core main/users main/editor)
-set(areas main/core/shared main/core/app main/core main/users main/editor platform common activities tools tests bench)
+set(areas shared main/core/app main/core main/users main/editor platform common activities tools tests bench)
 set(allowed_platform platform)
 set(allowed_common platform common)
-set(allowed_main/core/shared platform common main/core/shared)
-set(allowed_main/core platform common main/core/shared main/core)
-set(allowed_main/users platform common main/core/shared main/core main/users)
-set(allowed_main/editor platform common main/core/shared main/core main/editor)
-set(allowed_main/core/app platform common main/core/shared ${main_areas})
-set(allowed_activities platform common main/core/shared activities)
+set(allowed_shared platform common shared)
+set(allowed_main/core platform common shared main/core)
+set(allowed_main/users platform common shared main/core main/users)
+set(allowed_main/editor platform common shared main/core main/editor)
+set(allowed_main/core/app platform common shared ${main_areas})
+set(allowed_activities platform common shared activities)
 set(allowed_tools platform common tools)
-set(allowed_tests platform common main/core/shared ${main_areas} activities tests)
-set(allowed_bench platform common main/core/shared ${main_areas} activities tests bench)
+set(allowed_tests platform common shared ${main_areas} activities tests)
+set(allowed_bench platform common shared ${main_areas} activities tests bench)
 
 # The area of a path relative to the source tree; "" when it lies in none.
 function(area_of path result)

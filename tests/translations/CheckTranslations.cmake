@@ -16,7 +16,7 @@ endforeach()
 
 # The sources the programs are built from: test code marks texts of its own.
 set(sources)
-foreach(area platform common main activities tools)
+foreach(area platform common shared main activities tools)
   file(GLOB_RECURSE found "${SOURCE_DIR}/${area}/*.h" "${SOURCE_DIR}/${area}/*.cpp")
   list(FILTER found EXCLUDE REGEX "/(tests|testkit)/")
   list(APPEND sources ${found})

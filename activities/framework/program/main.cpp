@@ -1,7 +1,7 @@
 // The one main() of every activity program. dvl_add_activity compiles it into
 // each program with the program's name and its window class.
 #include DVL_ACTIVITY_WINDOW_HEADER
-#include "main/core/shared/ProgramStart.h"
+#include "shared/ProgramStart.h"
 
 #include <QApplication>
 

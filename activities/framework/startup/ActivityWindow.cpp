@@ -7,7 +7,7 @@
 #include "activities/framework/windows/FrameworkTexts.h"
 #include "activities/framework/windows/TempSounds.h"
 #include "activities/framework/windows/frmInstructions.h"
-#include "main/core/shared/AppFolder.h"
+#include "shared/AppFolder.h"
 #include "platform/files/TempFolder.h"
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/MessageBox.h"

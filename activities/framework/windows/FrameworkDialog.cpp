@@ -1,7 +1,7 @@
 #include "activities/framework/windows/FrameworkDialog.h"
 
 #include "activities/framework/windows/FrameworkPictures.h"
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 
 namespace activity {
 

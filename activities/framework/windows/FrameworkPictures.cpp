@@ -1,6 +1,6 @@
 #include "activities/framework/windows/FrameworkPictures.h"
 
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/ui/SvgPicture.h"
 
 namespace activity {

@@ -2,7 +2,7 @@
 
 #include "main/core/activities/ActivityConfig.h"
 #include "main/core/activities/PanelLayout.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/startup/ModMain.h"
 #include "platform/ui/Clock.h"

@@ -3,7 +3,7 @@
 #include "common/edition/Editions.h"
 #include "common/schema/StoreFileNames.h"
 #include "dvl_version.h"
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/startup/Registry.h"

@@ -2,7 +2,7 @@
 #include "main/core/app/frmMain.h"
 
 #include "main/core/app/AppPictures.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "main/core/subjects/view/SubjectTreeWidget.h"
 #include "main/core/windows/OpenWebPage.h"
 #include "main/core/windows/DialogKit.h"

@@ -1,6 +1,6 @@
 #include "main/core/update/UpdateCheck.h"
 
-#include "main/core/shared/Online.h"
+#include "main/core/update/DownloadFile.h"
 #include "platform/net/Browser.h"
 #include "platform/ui/MessageBox.h"
 
@@ -27,7 +27,7 @@ QByteArray takeLocalCopy(const QString& path)
 bool Check_For_Update(const UpdateCheckSetup& setup)
 {
     const QString localCopy = localCopyPath(setup.tempFolder, setup.now);
-    if (!shared::Download_File(updateAddress(setup.webBase, setup.version), localCopy, setup.timeoutMs)) {
+    if (!update::Download_File(updateAddress(setup.webBase, setup.version), localCopy, setup.timeoutMs)) {
         QFile::remove(localCopy);
         return false;
     }

@@ -1,6 +1,6 @@
 #include "main/core/windows/DialogKit.h"
 
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "main/core/windows/frmMsgBox.h"
 #include "platform/ui/PlainLabel.h"
 

@@ -1,7 +1,7 @@
 #include "main/core/windows/MsgYesNo.h"
 
-#include "main/core/shared/Sound.h"
-#include "main/core/shared/TileBackground.h"
+#include "shared/Sound.h"
+#include "shared/TileBackground.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/windows/OpenWebPage.h"
 #include "main/core/windows/WindowPictures.h"

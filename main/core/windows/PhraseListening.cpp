@@ -1,7 +1,7 @@
 #include "main/core/windows/PhraseListening.h"
 
 #include "common/studylist/HandoffFiles.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "main/core/subjects/SubjectStore.h"
 #include "main/core/windows/frmMsgBox.h"
 #include "platform/files/Paths.h"

@@ -1,6 +1,6 @@
 #include "main/core/windows/frmMsgBox.h"
 
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/windows/WindowPictures.h"
 #include "platform/ui/PlainLabel.h"

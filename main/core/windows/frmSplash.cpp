@@ -1,7 +1,7 @@
 #include "main/core/windows/frmSplash.h"
 
 #include "dvl_version.h"
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/windows/WindowPictures.h"
 #include "platform/ui/PlainLabel.h"

@@ -1,6 +1,6 @@
 #include "main/editor/phrase/PhraseCorrection.h"
 
-#include "main/core/shared/SubjectConnection.h"
+#include "main/core/subjects/SubjectConnection.h"
 #include "platform/store/Store.h"
 
 #include <QStringList>
@@ -24,7 +24,7 @@ CorrectionResult correctPhrase(const QString& subjectsDir, const subjects::NodeT
 {
     try {
         platform::Store store =
-            shared::Subject_Connection_String(subjectsDir + phrase.file, shared::SubjectStoreKind::InstalledForEditing)
+            subjects::Subject_Connection_String(subjectsDir + phrase.file, subjects::SubjectStoreKind::InstalledForEditing)
                 .open();
         if (store.isReadOnly()) return failed(CorrectionFailure::ReadOnly);
 

@@ -1,6 +1,6 @@
 #include "main/editor/phrase/frmEdit.h"
 
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/windows/WindowPictures.h"
 #include "main/editor/phrase/PhraseCorrection.h"
 #include "main/editor/phrase/TypedLengthLimit.h"

@@ -1,6 +1,6 @@
 #include "main/editor/window/frmCustomSubject.h"
 
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/startup/ErrorTrap.h"
 #include "main/core/windows/PhraseListening.h"
 #include "main/core/windows/WindowPictures.h"

@@ -1,6 +1,6 @@
 #include "main/users/windows/frmAdmin.h"
 
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/windows/WindowPictures.h"
 #include "main/core/windows/frmMsgBox.h"
 #include "main/users/store/UserRecord.h"

@@ -1,6 +1,6 @@
 #include "main/users/windows/frmLogin.h"
 
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/windows/WindowPictures.h"
 #include "main/users/store/PasswordHash.h"

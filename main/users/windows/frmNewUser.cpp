@@ -1,6 +1,6 @@
 #include "main/users/windows/frmNewUser.h"
 
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 #include "main/core/windows/WindowPictures.h"
 #include "main/users/windows/FaceIcons.h"
 #include "main/core/windows/DialogKit.h"

@@ -4,7 +4,7 @@
 #include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/ui/TextCase.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Wait.h"

@@ -6,7 +6,7 @@
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "activities/framework/windows/frmMsg.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Wait.h"

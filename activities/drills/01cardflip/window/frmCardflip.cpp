@@ -2,7 +2,7 @@
 
 #include "activities/drills/01cardflip/rules/CardflipLayout.h"
 #include "activities/framework/windows/WindowColours.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PictureButton.h"

@@ -5,7 +5,7 @@
 #include "activities/framework/windows/WindowLabels.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/frmMsg.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlaceControl.h"

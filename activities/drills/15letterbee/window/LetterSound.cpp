@@ -1,7 +1,7 @@
 #include "activities/drills/15letterbee/window/LetterSound.h"
 
 #include "activities/drills/15letterbee/rules/LetterSounds.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/sound/Sound.h"
 #include "platform/ui/Resources.h"
 

@@ -7,7 +7,7 @@
 #include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/sound/Sound.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Colors.h"

@@ -3,7 +3,7 @@
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/frmMsg.h"
 #include "activities/framework/windows/WindowColours.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/PlaceControl.h"
 #include "platform/ui/PlainLabel.h"

@@ -3,7 +3,7 @@
 #include "activities/puzzles/14gridhunt/rules/GridhuntLayout.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/puzzles/14gridhunt/window/GridhuntResources.h"
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlainLabel.h"

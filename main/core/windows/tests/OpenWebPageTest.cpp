@@ -1,6 +1,6 @@
 #include "main/core/windows/OpenWebPage.h"
 
-#include "main/core/shared/AppFolder.h"
+#include "shared/AppFolder.h"
 #include "main/core/startup/ModMain.h"
 #include "main/core/windows/MsgYesNo.h"
 #include "main/core/windows/frmMsgBox.h"

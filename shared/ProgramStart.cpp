@@ -1,4 +1,4 @@
-#include "main/core/shared/ProgramStart.h"
+#include "shared/ProgramStart.h"
 
 #include "platform/settings/Settings.h"
 #include "platform/sound/Sound.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shared {
+namespace subjects {
 
 // How the main program connects to a subject store or a custom subject store:
 // the file, and whether it is read or written. Installed subjects are read (the
@@ -23,4 +23,4 @@ enum class SubjectStoreKind { Installed, InstalledForEditing, Custom };
 SubjectConnection Subject_Connection_String(const QString& path,
                                             SubjectStoreKind kind = SubjectStoreKind::Installed);
 
-}  // namespace shared
+}  // namespace subjects

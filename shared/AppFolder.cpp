@@ -1,4 +1,4 @@
-#include "main/core/shared/AppFolder.h"
+#include "shared/AppFolder.h"
 
 #include "platform/files/Paths.h"
 

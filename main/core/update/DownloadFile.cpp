@@ -1,11 +1,11 @@
-#include "main/core/shared/Online.h"
+#include "main/core/update/DownloadFile.h"
 
 #include "platform/net/Download.h"
 #include "platform/ui/UserInputBlock.h"
 
 #include <QCoreApplication>
 
-namespace shared {
+namespace update {
 
 bool Download_File(const QString& url, const QString& file, int timeoutMs)
 {
@@ -14,4 +14,4 @@ bool Download_File(const QString& url, const QString& file, int timeoutMs)
     return platform::downloadFile(url, file, timeoutMs);
 }
 
-}  // namespace shared
+}  // namespace update

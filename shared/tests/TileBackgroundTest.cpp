@@ -1,4 +1,4 @@
-#include "main/core/shared/TileBackground.h"
+#include "shared/TileBackground.h"
 
 #include "platform/ui/EndProgram.h"
 #include "platform/ui/MessageBoxRecorder.h"

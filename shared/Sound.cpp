@@ -1,4 +1,4 @@
-#include "main/core/shared/Sound.h"
+#include "shared/Sound.h"
 
 #include "platform/sound/Sound.h"
 #include "platform/ui/Resources.h"

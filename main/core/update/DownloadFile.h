@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shared {
+namespace update {
 
 // Lets pending window events run once, then fetches url into file, blocking
 // until the transfer ends or timeoutMs has passed. Meanwhile windows keep
@@ -12,4 +12,4 @@ namespace shared {
 // only for a complete answer of the 2xx kind; on any failure no file is left behind.
 bool Download_File(const QString& url, const QString& file, int timeoutMs = platform::kDownloadTimeoutMs);
 
-}  // namespace shared
+}  // namespace update

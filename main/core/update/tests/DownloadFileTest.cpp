@@ -1,4 +1,4 @@
-#include "main/core/shared/Online.h"
+#include "main/core/update/DownloadFile.h"
 
 #include "platform/net/Connectivity.h"
 #include "LoopbackHttpServer.h"
@@ -20,11 +20,11 @@ TEST(DownloadFile, SucceedsOnlyForACompleteAnswer)
     server.respond("/cut.txt", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nonly part");
     const QString folder = testsupport::makeFolder("download");
 
-    EXPECT_TRUE(shared::Download_File(server.url("/updates/Ver_1_0_0.txt"), folder + "update.tmp"));
+    EXPECT_TRUE(update::Download_File(server.url("/updates/Ver_1_0_0.txt"), folder + "update.tmp"));
     EXPECT_EQ(testsupport::readFile(folder + "update.tmp"), "Info\r\nNO, All is well\r\n");
 
-    EXPECT_FALSE(shared::Download_File(server.url("/updates/Ver_9_9_9.txt"), folder + "missing.tmp"));
-    EXPECT_FALSE(shared::Download_File(server.url("/cut.txt"), folder + "cut.tmp"));
+    EXPECT_FALSE(update::Download_File(server.url("/updates/Ver_9_9_9.txt"), folder + "missing.tmp"));
+    EXPECT_FALSE(update::Download_File(server.url("/cut.txt"), folder + "cut.tmp"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"update.tmp"}));
 }
 
@@ -71,7 +71,7 @@ TEST(DownloadFile, ClicksDuringTheDownloadAreDroppedWhileWindowsPaintAndTimersRu
     clicker.start(30);
     const QString folder = testsupport::makeFolder("download");
 
-    EXPECT_TRUE(shared::Download_File(server.url("/slow"), folder + "slow.tmp"));
+    EXPECT_TRUE(update::Download_File(server.url("/slow"), folder + "slow.tmp"));
     clicker.stop();
     QCoreApplication::processEvents();
 

@@ -1,6 +1,6 @@
-#include "main/core/shared/SubjectConnection.h"
+#include "main/core/subjects/SubjectConnection.h"
 
-namespace shared {
+namespace subjects {
 
 SubjectConnection Subject_Connection_String(const QString& path, SubjectStoreKind kind)
 {
@@ -8,4 +8,4 @@ SubjectConnection Subject_Connection_String(const QString& path, SubjectStoreKin
                                                       : platform::OpenMode::ReadWrite};
 }
 
-}  // namespace shared
+}  // namespace subjects
