@@ -103,11 +103,7 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(shownScoreRow("Top 10 times").value(2), "00:01:23");
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = scoreRows("tName, textScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["textScore"].toText(), "00:01:23");
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Gridhunt");
-    EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
+    expectOneScoreRow({{"textScore", "00:01:23"}, {"tActivity", "Gridhunt"}, {"tSubject", "Colours"}});
     EXPECT_FALSE(QFile::exists(copyPath(1)));
 }
 
