@@ -5,7 +5,7 @@
 
 namespace studybook {
 
-StudybookGame::StudybookGame(std::vector<QString> translations, RandomSource random, TimeOfDayClock clock)
+StudybookGame::StudybookGame(std::vector<QString> translations, RandomSource random, elapsed::TimeOfDayClock clock)
     : translations_(std::move(translations)), random_(std::move(random)), clock_(std::move(clock))
 {
     if (translations_.empty())

@@ -21,8 +21,6 @@ namespace studybook {
 
 using platform::RandomSource;
 
-using elapsed::TimeOfDayClock;
-
 inline constexpr int kShuffleIntervalMs = 100;
 inline constexpr int kClockIntervalMs = 1000;
 // A shuffle lasts this many ticks; its sound starts on the second.
@@ -68,7 +66,7 @@ class StudybookGame {
 public:
     // translations: the translation of each phrase of the study list, in list
     // order (at least one). The random source is drawn from for the whole run.
-    StudybookGame(std::vector<QString> translations, RandomSource random, TimeOfDayClock clock);
+    StudybookGame(std::vector<QString> translations, RandomSource random, elapsed::TimeOfDayClock clock);
 
     int phraseCount() const { return static_cast<int>(translations_.size()); }
     // position: counted from 0, as every position here.

@@ -7,7 +7,7 @@
 
 namespace twinpick {
 
-TwinpickGame::TwinpickGame(int phraseCount, RandomSource random, TimeOfDayClock clock)
+TwinpickGame::TwinpickGame(int phraseCount, RandomSource random, elapsed::TimeOfDayClock clock)
     : phraseCount_(phraseCount), random_(std::move(random)), clock_(std::move(clock))
 {
     if (phraseCount_ < 1)

@@ -23,8 +23,6 @@ namespace twinpick {
 
 using platform::RandomSource;
 
-using elapsed::TimeOfDayClock;
-
 inline constexpr int kTurnIntervalMs = 20;
 inline constexpr int kPauseIntervalMs = 500;
 inline constexpr int kClockIntervalMs = 1000;
@@ -70,7 +68,7 @@ class TwinpickGame {
 public:
     // phraseCount: the study list's length (at least one). The random source is
     // drawn from for the whole run; the clock gives the time of day.
-    TwinpickGame(int phraseCount, RandomSource random, TimeOfDayClock clock);
+    TwinpickGame(int phraseCount, RandomSource random, elapsed::TimeOfDayClock clock);
 
     int phraseCount() const { return phraseCount_; }
     int cardCount() const { return static_cast<int>(cards_.size()); }
