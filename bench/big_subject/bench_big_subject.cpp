@@ -110,7 +110,7 @@ int main(int argc, char** argv)
 {
     return benchkit::runCommand(
         argc, argv, "make <folder> <phrases> <recording bytes> | open|launch <folder>",
-        {{{"make"}, 3, 3, [](const QString&, const QStringList& a) { return make(a[0], a[1].toInt(), a[2].toInt()); }},
+        {benchkit::makeCommand(make),
          {{"open", "launch"}, 1, 1,
           [](const QString& name, const QStringList& a) { return run(a[0], name == "launch"); }}});
 }

@@ -101,7 +101,7 @@ int main(int argc, char** argv)
 {
     return benchkit::runCommand(
         argc, argv, "make <folder> <installed> <custom> | open <folder> | drop <folder>",
-        {{{"make"}, 3, 3, [](const QString&, const QStringList& a) { return make(a[0], a[1].toInt(), a[2].toInt()); }},
+        {benchkit::makeCommand(make),
          {{"open"}, 1, 1, [](const QString&, const QStringList& a) { return open(a[0]); }},
          {{"drop"}, 1, 1, [](const QString&, const QStringList& a) { return drop(a[0]); }}});
 }

@@ -6,6 +6,12 @@
 
 namespace benchkit {
 
+Command makeCommand(int (*make)(const QString& folder, int first, int second))
+{
+    return {{QStringLiteral("make")}, 3, 3,
+            [make](const QString&, const QStringList& a) { return make(a[0], a[1].toInt(), a[2].toInt()); }};
+}
+
 int runCommand(int argc, char** argv, const char* usage, const std::vector<Command>& commands)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -17,6 +17,10 @@ struct Command {
     std::function<int(const QString& name, const QStringList& arguments)> run;
 };
 
+// The "make <folder> <count> <count>" command the benches build their folders
+// with: runs make with the folder and the two counts.
+Command makeCommand(int (*make)(const QString& folder, int first, int second));
+
 // Runs the command the command line names inside an application whose windows
 // need no display (the offscreen platform unless one is chosen). A command line
 // that names none prints "usage: <program> <usage>" and gives 2.

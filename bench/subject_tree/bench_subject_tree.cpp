@@ -82,7 +82,7 @@ int main(int argc, char** argv)
 {
     return benchkit::runCommand(
         argc, argv, "make <folder> <installed> <custom> | build|window <folder> [runs]",
-        {{{"make"}, 3, 3, [](const QString&, const QStringList& a) { return make(a[0], a[1].toInt(), a[2].toInt()); }},
+        {benchkit::makeCommand(make),
          {{"build", "window"}, 1, 2, [](const QString& name, const QStringList& a) {
               return build(a[0], a.size() == 2 ? std::max(1, a[1].toInt()) : 7,
                            name == "build" ? Mode::Model : Mode::Window);
