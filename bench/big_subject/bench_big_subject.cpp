@@ -10,6 +10,7 @@
 // following the model, clicks the subject, then one of its phrases; "launch"
 // clicks the subject, then an activity button on it (the program start itself is
 // left out). Each run is one process, so its peak memory is that of the action.
+#include "bench/kit/BenchCommands.h"
 #include "bench/kit/BenchSettings.h"
 #include "bench/kit/BenchStores.h"
 #include "main/core/launch/ActivityLauncher.h"
@@ -107,11 +108,9 @@ int run(const QString& folder, bool launchToo)
 
 int main(int argc, char** argv)
 {
-    benchkit::preferOffscreen();
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == "make") return make(args[2], args[3].toInt(), args[4].toInt());
-    if (args.size() == 3 && (args[1] == "open" || args[1] == "launch")) return run(args[2], args[1] == "launch");
-    std::fprintf(stderr, "usage: %s make <folder> <phrases> <recording bytes> | open|launch <folder>\n", argv[0]);
-    return 2;
+    return benchkit::runCommand(
+        argc, argv, "make <folder> <phrases> <recording bytes> | open|launch <folder>",
+        {benchkit::makeCommand(make),
+         {{"open", "launch"}, 1, 1,
+          [](const QString& name, const QStringList& a) { return run(a[0], name == "launch"); }}});
 }

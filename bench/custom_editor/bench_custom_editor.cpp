@@ -10,6 +10,7 @@
 // first installed subject (ten phrases) on the first folder, stored and shown,
 // and deletes the copy again. Each prints the time of its own step, so
 // farm-bench can time the whole command and the step can be read apart.
+#include "bench/kit/BenchCommands.h"
 #include "bench/kit/BenchSettings.h"
 #include "bench/kit/BenchStores.h"
 #include "common/schema/Schema.h"
@@ -98,12 +99,9 @@ int drop(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    benchkit::preferOffscreen();
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == "make") return make(args[2], args[3].toInt(), args[4].toInt());
-    if (args.size() == 3 && args[1] == "open") return open(args[2]);
-    if (args.size() == 3 && args[1] == "drop") return drop(args[2]);
-    std::fprintf(stderr, "usage: %s make <folder> <installed> <custom> | open <folder> | drop <folder>\n", argv[0]);
-    return 2;
+    return benchkit::runCommand(
+        argc, argv, "make <folder> <installed> <custom> | open <folder> | drop <folder>",
+        {benchkit::makeCommand(make),
+         {{"open"}, 1, 1, [](const QString&, const QStringList& a) { return open(a[0]); }},
+         {{"drop"}, 1, 1, [](const QString&, const QStringList& a) { return drop(a[0]); }}});
 }

@@ -49,11 +49,6 @@ void makeSubjectStore(const QString& path, int phrases, int recordingBytes, cons
     transaction.commit();
 }
 
-void preferOffscreen()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 void makeBenchFolders(const QString& folder, int installed, int custom)
 {
     const QString subjects = folder + "/Subjects/";

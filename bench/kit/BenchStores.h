@@ -4,9 +4,6 @@
 
 namespace benchkit {
 
-// The benchmarks' windows need no display: the offscreen platform unless one is chosen.
-void preferOffscreen();
-
 // An installed subject store of this edition ("dvlfre") with `phrases` rows keyed
 // 1..phrases, each with a recording of `recordingBytes` bytes; `label` goes into
 // every phrase text.

@@ -14,6 +14,7 @@
 #include "main/core/subjects/view/SubjectTreeView.h"
 #include "main/core/subjects/view/SubjectTreeWidget.h"
 #include "main/core/windows/frmSplash.h"
+#include "bench/kit/BenchCommands.h"
 #include "bench/kit/BenchSettings.h"
 #include "bench/kit/BenchStores.h"
 
@@ -79,14 +80,11 @@ int build(const QString& folder, int runs, Mode mode)
 
 int main(int argc, char** argv)
 {
-    benchkit::preferOffscreen();
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == "make") return make(args[2], args[3].toInt(), args[4].toInt());
-    if ((args.size() == 3 || args.size() == 4) && (args[1] == "build" || args[1] == "window"))
-        return build(args[2], args.size() == 4 ? std::max(1, args[3].toInt()) : 7,
-                     args[1] == "build" ? Mode::Model : Mode::Window);
-    std::fprintf(stderr, "usage: %s make <folder> <installed> <custom> | build|window <folder> [runs]\n",
-                 argv[0]);
-    return 2;
+    return benchkit::runCommand(
+        argc, argv, "make <folder> <installed> <custom> | build|window <folder> [runs]",
+        {benchkit::makeCommand(make),
+         {{"build", "window"}, 1, 2, [](const QString& name, const QStringList& a) {
+              return build(a[0], a.size() == 2 ? std::max(1, a[1].toInt()) : 7,
+                           name == "build" ? Mode::Model : Mode::Window);
+          }}});
 }

@@ -58,6 +58,16 @@ std::vector<platform::Row> ActivityWindowTest::scoreRows(const QString& columns)
     return activitytest::scoreRows(userStore, columns);
 }
 
+void ActivityWindowTest::expectOneScoreRow(const std::vector<ScoreCell>& cells) const
+{
+    QStringList columns;
+    for (const ScoreCell& cell : cells) columns.append(cell.column);
+    const auto rows = scoreRows(columns.join(QStringLiteral(", ")));
+    ASSERT_EQ(rows.size(), 1u);
+    for (const ScoreCell& cell : cells)
+        EXPECT_EQ(rows[0][cell.column].toText(), cell.text) << cell.column.toStdString();
+}
+
 QStringList ActivityWindowTest::shownScoreRow(const QString& top10)
 {
     EXPECT_EQ(modals.scores.size(), 1u);

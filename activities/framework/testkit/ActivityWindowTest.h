@@ -39,6 +39,13 @@ protected:
     static QStringList soundLines();
     // The score rows of the user store, with these columns ("*": all of them).
     std::vector<platform::Row> scoreRows(const QString& columns = QStringLiteral("*")) const;
+    // Checks that the user store holds one score row, whose columns read as these
+    // texts; the columns not named are not read.
+    struct ScoreCell {
+        QString column;
+        QString text;
+    };
+    void expectOneScoreRow(const std::vector<ScoreCell>& cells) const;
     // The cells of the one row of the one score window shown, after checking
     // that exactly one was shown, headed `top10`, holding that one row and
     // selecting it ({} when it was not so).

@@ -19,24 +19,12 @@ ScoreSlide::ScoreSlide(Direction direction, const QPoint& startTwips)
 bool ScoreSlide::step()
 {
     if (ended_) return true;
-    switch (direction_) {
-    case Direction::Up:
-        position_.ry() -= kStepTwips;
-        ended_ = position_.y() <= -kLimitTwips;
-        break;
-    case Direction::Down:
-        position_.ry() += kStepTwips;
-        ended_ = position_.y() >= kLimitTwips;
-        break;
-    case Direction::Left:
-        position_.rx() -= kStepTwips;
-        ended_ = position_.x() <= -kLimitTwips;
-        break;
-    case Direction::Right:
-        position_.rx() += kStepTwips;
-        ended_ = position_.x() >= kLimitTwips;
-        break;
-    }
+    // One twip the slide's way, for Up, Down, Left and Right in turn.
+    static constexpr QPoint kUnits[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    const QPoint unit = kUnits[static_cast<int>(direction_) - 1];
+    position_ += unit * kStepTwips;
+    // How far the slide has gone its way from the screen's top-left corner.
+    ended_ = QPoint::dotProduct(position_, unit) >= kLimitTwips;
     return ended_;
 }
 

@@ -46,14 +46,12 @@ NodeTag NodeTag::phraseOf(NodeKind kind, const QString& subjectFile, std::int64_
                           const QString& phrase, const QString& translation,
                           const QString& translation2)
 {
-    NodeTag tag;
-    tag.kind = kind;
-    tag.file = subjectFile;
-    tag.key = key;
-    tag.phrase = phrase;
-    tag.translation = translation;
-    tag.translation2 = translation2;
-    return tag;
+    return NodeTag{.kind = kind,
+                   .file = subjectFile,
+                   .key = key,
+                   .phrase = phrase,
+                   .translation = translation,
+                   .translation2 = translation2};
 }
 
 NodeTag NodeTag::placeholder()

@@ -32,6 +32,31 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& twips)
     return button;
 }
 
+// The controller's handlers of one tree: the installed or the custom one.
+struct TreeHandlers {
+    void (editor::EditorController::*pressed)(NodeId);
+    void (editor::EditorController::*clicked)(NodeId);
+    void (editor::EditorController::*doubleClicked)();
+    void (editor::EditorController::*expanded)(NodeId, bool);
+};
+
+// Sends a tree's presses, clicks, double-clicks and expanding to its handlers.
+void connectTree(subjects::SubjectTreeWidget* tree, QObject* context, editor::EditorController& c,
+                 const TreeHandlers& to)
+{
+    using subjects::SubjectTreeWidget;
+    using subjects::TreeItems;
+    QObject::connect(tree, &SubjectTreeWidget::pressed, context,
+                     [&c, to](QTreeWidgetItem* item) { (c.*to.pressed)(TreeItems::nodeOf(item)); });
+    QObject::connect(tree, &SubjectTreeWidget::nodeClicked, context,
+                     [&c, to](QTreeWidgetItem* item) { (c.*to.clicked)(TreeItems::nodeOf(item)); });
+    QObject::connect(tree, &SubjectTreeWidget::nodeDoubleClicked, context, [&c, to] { (c.*to.doubleClicked)(); });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, context,
+                     [&c, to](QTreeWidgetItem* item) { (c.*to.expanded)(TreeItems::nodeOf(item), true); });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, context,
+                     [&c, to](QTreeWidgetItem* item) { (c.*to.expanded)(TreeItems::nodeOf(item), false); });
+}
+
 }  // namespace
 
 frmCustomSubject::frmCustomSubject(CustomSubjectSetup setup, QWidget* parent)
@@ -117,26 +142,14 @@ void frmCustomSubject::connectEvents()
     connect(mnuDelete_, &QAction::triggered, this, [&c] { c.Delete(); });
     connect(mnuRename_, &QAction::triggered, this, [&c] { c.Rename(); });
 
-    connect(TreeSubjects_, &SubjectTreeWidget::pressed, this,
-            [&c](QTreeWidgetItem* item) { c.installedPressed(TreeItems::nodeOf(item)); });
-    connect(TreeSubjects_, &SubjectTreeWidget::nodeClicked, this,
-            [&c](QTreeWidgetItem* item) { c.installedClicked(TreeItems::nodeOf(item)); });
-    connect(TreeSubjects_, &SubjectTreeWidget::nodeDoubleClicked, this, [&c] { c.installedDoubleClicked(); });
-    connect(TreeSubjects_, &QTreeWidget::itemExpanded, this,
-            [&c](QTreeWidgetItem* item) { c.installedExpanded(TreeItems::nodeOf(item), true); });
-    connect(TreeSubjects_, &QTreeWidget::itemCollapsed, this,
-            [&c](QTreeWidgetItem* item) { c.installedExpanded(TreeItems::nodeOf(item), false); });
-
-    connect(TreeVirtual_, &SubjectTreeWidget::pressed, this,
-            [&c](QTreeWidgetItem* item) { c.customPressed(TreeItems::nodeOf(item)); });
+    using editor::EditorController;
+    connectTree(TreeSubjects_, this, c,
+                {&EditorController::installedPressed, &EditorController::installedClicked,
+                 &EditorController::installedDoubleClicked, &EditorController::installedExpanded});
+    connectTree(TreeVirtual_, this, c,
+                {&EditorController::customPressed, &EditorController::customClicked,
+                 &EditorController::customDoubleClicked, &EditorController::customExpanded});
     connect(TreeVirtual_, &SubjectTreeWidget::rightPressed, this, &frmCustomSubject::TreeVirtual_RightPressed);
-    connect(TreeVirtual_, &SubjectTreeWidget::nodeClicked, this,
-            [&c](QTreeWidgetItem* item) { c.customClicked(TreeItems::nodeOf(item)); });
-    connect(TreeVirtual_, &SubjectTreeWidget::nodeDoubleClicked, this, [&c] { c.customDoubleClicked(); });
-    connect(TreeVirtual_, &QTreeWidget::itemExpanded, this,
-            [&c](QTreeWidgetItem* item) { c.customExpanded(TreeItems::nodeOf(item), true); });
-    connect(TreeVirtual_, &QTreeWidget::itemCollapsed, this,
-            [&c](QTreeWidgetItem* item) { c.customExpanded(TreeItems::nodeOf(item), false); });
     connect(TreeVirtual_, &CustomTreeWidget::deletePressed, this, [&c] { c.deletePressed(); });
     connect(TreeVirtual_, &CustomTreeWidget::labelEdited, this, [&c](const QString& typed) { c.labelEdited(typed); });
     connect(TreeVirtual_, &CustomTreeWidget::dragMoved, this, &frmCustomSubject::TreeVirtual_DragOver);

@@ -2,6 +2,8 @@
 
 #include "platform/files/FileError.h"
 
+#include "ThrownBy.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -23,13 +25,7 @@ inline void setMode(const QString& path, mode_t mode) { ::chmod(QFile::encodeNam
 template <typename Fn>
 platform::FileError thrownBy(Fn&& fn)
 {
-    try {
-        fn();
-    } catch (const platform::FileError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no FileError was thrown";
-    return platform::FileError(platform::FileErrorKind::Other, "none");
+    return testsupport::thrownBy(fn, platform::FileError(platform::FileErrorKind::Other, "none"));
 }
 
 }  // namespace filetest

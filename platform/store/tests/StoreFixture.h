@@ -2,6 +2,8 @@
 
 #include "platform/store/Store.h"
 
+#include "ThrownBy.h"
+
 #include <QStringList>
 
 namespace storetest {
@@ -13,20 +15,9 @@ QStringList textsInStore(const QString& path);
 
 // Runs fn and gives the StoreException it throws; fails the test when none is thrown.
 template <typename Fn>
-platform::StoreException thrownBy(Fn&& fn);
+platform::StoreException thrownBy(Fn&& fn)
+{
+    return testsupport::thrownBy(fn, platform::StoreException(platform::StoreError::Other, "none"));
+}
 
 }  // namespace storetest
-
-#include <gtest/gtest.h>
-
-template <typename Fn>
-platform::StoreException storetest::thrownBy(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const platform::StoreException& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no StoreException was thrown";
-    return platform::StoreException(platform::StoreError::Other, "none");
-}

@@ -2,10 +2,11 @@
 
 #include "platform/ui/TestClock.h"
 
+#include "PostedInput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,15 +16,7 @@
 
 namespace {
 
-void postClick(QWidget* target)
-{
-    const QPointF at = QRectF(target->rect()).center();
-    const QPointF global = target->mapToGlobal(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(target, new QMouseEvent(type, at, global, Qt::LeftButton,
-                                                             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                             Qt::NoModifier));
-}
+using testsupport::postClick;
 
 void postKey(QWidget* target, char letter)
 {

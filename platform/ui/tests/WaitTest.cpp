@@ -4,9 +4,10 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/Wait.h"
 
+#include "PostedInput.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -171,14 +172,7 @@ TEST(WaitForSound, DropsInputAndHoldsTheTimersButAClosingOrASignalIsHandledAtOnc
     ASSERT_TRUE(handleTerminationSignals([&] { signalledAtMs = clock.monotonicMs(); }));
 
     QTimer::singleShot(0, [&] {
-        for (int i = 0; i < 10; ++i) {
-            const QPointF at = QRectF(button->rect()).center();
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                                     : Qt::NoButton,
-                                                                    Qt::NoModifier));
-        }
+        for (int i = 0; i < 10; ++i) testsupport::postClick(button);
         QCoreApplication::postEvent(&window, new QCloseEvent);
         ::raise(SIGTERM);
     });

@@ -53,11 +53,17 @@ void replaceIn(const QString& path, const QString& from, const QString& to)
     testsupport::writeFile(path, text.toUtf8());
 }
 
+// Breaks the content by one replacement in one of its files.
+std::function<void(const ContentFixture&)> replacing(const char* file, const char* from, const char* to)
+{
+    return [=](const ContentFixture& f) { replaceIn(f.content + file, from, to); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentCheck,
     ::testing::Values(
         BrokenContent{"NotJson",
-                      [](const ContentFixture& f) { replaceIn(f.content + "template/menu.json", "\"menu\"", "menu"); },
+                      replacing("template/menu.json", "\"menu\"", "menu"),
                       "menu.json", "is not valid JSON"},
         BrokenContent{"RequiredCaptionEmpty", [](const ContentFixture& f) { f.setCaption(149, "Spanish", " "); },
                       "captions.json", "row 149 has no Spanish text"},
@@ -71,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "captions.json", "row 150 has no English text"},
         BrokenContent{"CaptionRowsOutOfOrder",
-                      [](const ContentFixture& f) {
-                          replaceIn(f.content + "template/captions.json", "\"row\": 6,", "\"row\": 2,");
-                      },
+                      replacing("template/captions.json", "\"row\": 6,", "\"row\": 2,"),
                       "captions.json", "ascending order"},
         BrokenContent{"FolderCaptionNotAFileName", [](const ContentFixture& f) { f.setCaption(10, "English", "../up"); },
                       "captions.json", "cannot be a file name"},
@@ -94,31 +98,21 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const ContentFixture& f) { f.writeSubject("tiny_words", {{"oui", "\"yes\"", ""}}); },
                       "tiny_words.json", "double quote"},
         BrokenContent{"TitleDoesNotMatchTheFileName",
-                      [](const ContentFixture& f) {
-                          replaceIn(f.content + "subjects/test/tiny_words.json", "Tiny Words", "Tiny Word");
-                      },
+                      replacing("subjects/test/tiny_words.json", "Tiny Words", "Tiny Word"),
                       "tiny_words.json", "tiny_word.fre"},
         BrokenContent{"MisspeltKey",
-                      [](const ContentFixture& f) {
-                          replaceIn(f.content + "subjects/test/small_talk.json", "\"phrase\"", "\"phrse\"");
-                      },
+                      replacing("subjects/test/small_talk.json", "\"phrase\"", "\"phrse\""),
                       "small_talk.json", "unknown key \"phrse\""},
         // Every edition the folder lists needs its texts, and only those.
         BrokenContent{"PhraseWithoutItsSpanish",
-                      [](const ContentFixture& f) {
-                          replaceIn(f.content + "subjects/test/small_talk.json", "\"Spanish\": [", "\"Spanihs\": [");
-                      },
+                      replacing("subjects/test/small_talk.json", "\"Spanish\": [", "\"Spanihs\": ["),
                       "small_talk.json", "phrases[0]: unknown key \"Spanihs\""},
         BrokenContent{"TitleWithoutItsSpanish",
-                      [](const ContentFixture& f) {
-                          replaceIn(f.content + "subjects/test/small_talk.json", "\"Charla\"", "\"\"");
-                      },
+                      replacing("subjects/test/small_talk.json", "\"Charla\"", "\"\""),
                       "small_talk.json", "title.Spanish: must be words"},
+        // Spanish is taught to English speakers only.
         BrokenContent{"SpanishTextsWithoutASpanishEdition",
-                      [](const ContentFixture& f) {
-                          // Spanish is taught to English speakers only.
-                          replaceIn(f.content + "subjects/test/language.json", "French", "Spanish");
-                      },
+                      replacing("subjects/test/language.json", "French", "Spanish"),
                       "small_talk.json", "title: unknown key \"Spanish\""},
         BrokenContent{"ThreeTranslations",
                       [](const ContentFixture& f) {
@@ -137,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "zz/language.json", "holds the French subjects, as"},
         BrokenContent{"LanguageNoEditionTeaches",
-                      [](const ContentFixture& f) { replaceIn(f.content + "subjects/test/language.json", "French", "Latin"); },
+                      replacing("subjects/test/language.json", "French", "Latin"),
                       "language.json", "language: \"Latin\" is taught by no edition"},
         BrokenContent{"UnknownProgramCode", [](const ContentFixture&) {}, "", "not \"dvlxyz\"", "dvlxyz"},
         BrokenContent{"TwoCustomStoresOfOneSpanishName",
@@ -149,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "zz_other.json", "its Spanish name \"muestra\" is that of another custom store"},
         BrokenContent{"CustomGroupWithoutItsSpanishName",
-                      [](const ContentFixture& f) { replaceIn(f.content + "custom/sample.json", "\"Variado\"", "\"\""); },
+                      replacing("custom/sample.json", "\"Variado\"", "\"\""),
                       "sample.json", "groups[0].name.Spanish: is empty"},
         BrokenContent{"CustomPhraseThatDoesNotExist",
-                      [](const ContentFixture& f) { replaceIn(f.content + "custom/sample.json", "\"key\": 2", "\"key\": 5"); },
+                      replacing("custom/sample.json", "\"key\": 2", "\"key\": 5"),
                       "sample.json", "tiny_words has no phrase 5"},
         BrokenContent{"ActivityWithoutItsPictures",
                       [](const ContentFixture& f) {

@@ -151,12 +151,8 @@ TEST_F(BlasterWindow, PlayedFromTheInstructionWindowToTheStoredScore)
     EXPECT_EQ(shownScoreRow("Top 10 scores").mid(1, 2), (QStringList{"Ana Diaz", "1500"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["tName"].toText(), "Ana Diaz");
-    EXPECT_EQ(stored[0]["numberScore"].toText(), "1500");
-    EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Blaster");
+    expectOneScoreRow(
+        {{"tName", "Ana Diaz"}, {"numberScore", "1500"}, {"tSubject", "Colours"}, {"tActivity", "Blaster"}});
 }
 
 TEST_F(BlasterWindow, EscapeEndsThePlayWithoutAScore)

@@ -129,10 +129,7 @@ TEST_F(SnakeWindow, AFastGameEatenToTheStoredScore)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_EQ(soundNames().mid(0, 6), (QStringList{"CLICK", "ufowarn", "bite", "bite", "Happy_Alert", "Magic"}));
 
-    const auto stored = scoreRows("numberScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["numberScore"].toInt(), 100);
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Slither");
+    expectOneScoreRow({{"numberScore", "100"}, {"tActivity", "Slither"}});
     EXPECT_FALSE(QFile::exists(copyPath(1)));
 }
 

@@ -124,11 +124,9 @@ TEST_F(PopperWindow, PlayedThroughEveryPhraseToTheStoredPoints)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_FALSE(window->Timer1()->isEnabled());
 
-    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["numberScore"].toInt(), 10 * letters);
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Popper");
-    EXPECT_EQ(stored[0]["tSubject"].toText(), launch.list.subjectTitle);
+    expectOneScoreRow({{"numberScore", QString::number(10 * letters)},
+                       {"tActivity", "Popper"},
+                       {"tSubject", launch.list.subjectTitle}});
     EXPECT_FALSE(QFileInfo::exists(copyPath(1)));
 }
 
@@ -154,9 +152,7 @@ TEST_F(PopperWindow, ShotLearnerEndsTheGameWithTheSubjectAndPointsSoFar)
     EXPECT_TRUE(testsupport::soundRecord().toUpper().contains("\tOH"));
     EXPECT_FALSE(window->TimerComputerPlayer()->isEnabled());
     EXPECT_EQ(endCodes, std::vector<int>{0});
-    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["numberScore"].toInt(), points);
+    expectOneScoreRow({{"numberScore", QString::number(points)}});
 }
 
 TEST_F(PopperWindow, ArrowKeysMoveTheLearnerUntilReleased)

@@ -5,28 +5,24 @@
 
 namespace studybook {
 
-StudybookGame::StudybookGame(std::vector<QString> translations, RandomSource random, TimeOfDayClock clock)
+StudybookGame::StudybookGame(std::vector<QString> translations, RandomSource random, elapsed::TimeOfDayClock clock)
     : translations_(std::move(translations)), random_(std::move(random)), clock_(std::move(clock))
 {
     if (translations_.empty())
         throw std::invalid_argument("listen-and-choose needs at least one phrase");
-    if (!clock_)
+    if (!clock_.hasSource())
         throw std::invalid_argument("listen-and-choose needs a clock");
     labels_.resize(translations_.size());
 }
 
 void StudybookGame::startClock()
 {
-    startTime_ = clock_();
-    clockRunning_ = true;
-    clockText_ = elapsed::ElapsedTime().text();
+    clock_.start();
 }
 
 const QString& StudybookGame::clockTick()
 {
-    if (clockRunning_)
-        clockText_ = elapsed::Elapsed_Time(startTime_, clock_());
-    return clockText_;
+    return clock_.tick();
 }
 
 void StudybookGame::Start_Round()
@@ -84,8 +80,8 @@ PickOutcome StudybookGame::pick(int index)
         outcome.result = PickResult::Wrong;
     }
     if (position_ >= phraseCount()) {
-        clockTick();
-        clockRunning_ = false;
+        clock_.tick();
+        clock_.stop();
         finished_ = true;
         outcome.result = PickResult::Finished;
     }

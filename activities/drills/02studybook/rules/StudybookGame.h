@@ -8,7 +8,7 @@
 //
 // No widgets here: the window forwards its timer ticks, picks and pointer moves
 // and draws the labels this class describes.
-#include "activities/framework/elapsed/ElapsedTime.h"
+#include "activities/framework/elapsed/GameClock.h"
 #include "platform/random/RandomSource.h"
 
 #include <QString>
@@ -20,9 +20,6 @@
 namespace studybook {
 
 using platform::RandomSource;
-
-// The time of day the clock reads.
-using TimeOfDayClock = std::function<elapsed::TimeOfDay()>;
 
 inline constexpr int kShuffleIntervalMs = 100;
 inline constexpr int kClockIntervalMs = 1000;
@@ -69,7 +66,7 @@ class StudybookGame {
 public:
     // translations: the translation of each phrase of the study list, in list
     // order (at least one). The random source is drawn from for the whole run.
-    StudybookGame(std::vector<QString> translations, RandomSource random, TimeOfDayClock clock);
+    StudybookGame(std::vector<QString> translations, RandomSource random, elapsed::TimeOfDayClock clock);
 
     int phraseCount() const { return static_cast<int>(translations_.size()); }
     // position: counted from 0, as every position here.
@@ -81,8 +78,8 @@ public:
     void startClock();
     // The clock timer's tick: the text is brought up to date while the clock runs.
     const QString& clockTick();
-    const QString& clockText() const { return clockText_; }
-    bool clockRunning() const { return clockRunning_; }
+    const QString& clockText() const { return clock_.text(); }
+    bool clockRunning() const { return clock_.running(); }
 
     // -- the round --
     // Position 0, all phrases left, and the first shuffle starts. Picks are taken
@@ -123,11 +120,7 @@ private:
 
     std::vector<QString> translations_;
     RandomSource random_;
-    TimeOfDayClock clock_;
-
-    elapsed::TimeOfDay startTime_;
-    QString clockText_ = elapsed::ElapsedTime().text();
-    bool clockRunning_ = false;
+    elapsed::GameClock clock_;
 
     std::vector<ChoiceLabel> labels_;
     int position_ = 0;

@@ -112,14 +112,8 @@ TEST_F(StudybookWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_TRUE(boxes.shown().empty());
 
-    const auto stored = scoreRows("tName, textScore, numberScore, tSubject, tActivity, nDate, nTime");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["tName"].toText(), "Ana Diaz");
-    EXPECT_EQ(stored[0]["textScore"].toText(), "00:00:12");
-    EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Studybook");
-    EXPECT_EQ(stored[0]["nDate"].toText(), "2024-06-03");
-    EXPECT_EQ(stored[0]["nTime"].toText(), "09:30:12");
+    expectOneScoreRow({{"tName", "Ana Diaz"}, {"textScore", "00:00:12"}, {"tSubject", "Colours"},
+                       {"tActivity", "Studybook"}, {"nDate", "2024-06-03"}, {"nTime", "09:30:12"}});
 
     // The copies are gone; the main program's files are as it wrote them.
     EXPECT_FALSE(QFile::exists(copyPath(1)));

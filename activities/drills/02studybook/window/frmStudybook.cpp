@@ -2,6 +2,7 @@
 
 #include "activities/drills/02studybook/rules/StudybookLayout.h"
 #include "activities/drills/02studybook/window/StudybookPictures.h"
+#include "activities/framework/windows/ClockTime.h"
 #include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/ShapeButton.h"
 #include "activities/framework/windows/WindowColours.h"
@@ -9,7 +10,6 @@
 #include "activities/framework/windows/frmMsg.h"
 #include "shared/Sound.h"
 #include "shared/TileBackground.h"
-#include "platform/ui/Clock.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/Timer.h"
@@ -36,11 +36,6 @@ enum Caption {
     kTaskLine = 12,
     kHearAgain = 15,
 };
-
-elapsed::TimeOfDay timeOfDayNow()
-{
-    return elapsed::TimeOfDay::fromTime(platform::ui::activeClock().now().time());
-}
 
 }  // namespace
 
@@ -135,7 +130,7 @@ void frmStudybook::afterStudyList()
     std::vector<QString> translations;
     for (const activity::ActivityPhrase& phrase : phrases())
         translations.push_back(phrase.text2);
-    game_ = std::make_unique<StudybookGame>(std::move(translations), random_, timeOfDayNow);
+    game_ = std::make_unique<StudybookGame>(std::move(translations), random_, activity::timeOfDayNow);
     // The window's height follows the list; the framework centres it once sized.
     setFixedSize(twipsToPixels(QSize(layout::kFormWidth, layout::formHeight(phraseCount()))));
     // The clock counts from here, the instruction window's time included.

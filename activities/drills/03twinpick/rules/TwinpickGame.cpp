@@ -7,12 +7,12 @@
 
 namespace twinpick {
 
-TwinpickGame::TwinpickGame(int phraseCount, RandomSource random, TimeOfDayClock clock)
+TwinpickGame::TwinpickGame(int phraseCount, RandomSource random, elapsed::TimeOfDayClock clock)
     : phraseCount_(phraseCount), random_(std::move(random)), clock_(std::move(clock))
 {
     if (phraseCount_ < 1)
         throw std::invalid_argument("the pairs game needs at least one phrase");
-    if (!clock_)
+    if (!clock_.hasSource())
         throw std::invalid_argument("the pairs game needs a clock");
     cards_.resize(static_cast<std::size_t>(2 * phraseCount_));
 }
@@ -20,8 +20,7 @@ TwinpickGame::TwinpickGame(int phraseCount, RandomSource random, TimeOfDayClock 
 void TwinpickGame::New_Game()
 {
     pairsLeft_ = phraseCount_;
-    clockText_ = elapsed::ElapsedTime().text();
-    clockRunning_ = false;
+    clock_.reset();
     firstCard_ = currentCard_ = -1;
     flipping_ = false;
     turnTicks_ = 0;
@@ -37,10 +36,8 @@ bool TwinpickGame::press(int index)
 {
     if (flipping_ || pairsLeft_ == 0 || index < 0 || index >= cardCount() || card(index).state != CardState::FaceDown)
         return false;
-    if (!clockRunning_) {
-        startTime_ = clock_();
-        clockRunning_ = true;
-    }
+    if (!clock_.running())
+        clock_.start();
     flipping_ = true;
     if (firstCard_ < 0)
         firstCard_ = index;
@@ -99,7 +96,7 @@ JudgeStep TwinpickGame::Judge_Pair()
     step.judgement = Judgement::Pair;
     if (pairsLeft_ == 0) {
         // The clock stops at the time it shows: that is the score.
-        clockRunning_ = false;
+        clock_.stop();
         step.judgement = Judgement::Cleared;
     }
     return step;
@@ -107,9 +104,7 @@ JudgeStep TwinpickGame::Judge_Pair()
 
 const QString& TwinpickGame::clockTick()
 {
-    if (clockRunning_)
-        clockText_ = elapsed::Elapsed_Time(startTime_, clock_());
-    return clockText_;
+    return clock_.tick();
 }
 
 QString TwinpickGame::effect(const char* name) const

@@ -10,7 +10,7 @@
 //
 // No widgets here: the window forwards presses and timer ticks, plays the
 // sounds named here and draws the cards.
-#include "activities/framework/elapsed/ElapsedTime.h"
+#include "activities/framework/elapsed/GameClock.h"
 #include "platform/random/RandomSource.h"
 
 #include <QString>
@@ -22,9 +22,6 @@
 namespace twinpick {
 
 using platform::RandomSource;
-
-// The time of day the clock reads.
-using TimeOfDayClock = std::function<elapsed::TimeOfDay()>;
 
 inline constexpr int kTurnIntervalMs = 20;
 inline constexpr int kPauseIntervalMs = 500;
@@ -71,7 +68,7 @@ class TwinpickGame {
 public:
     // phraseCount: the study list's length (at least one). The random source is
     // drawn from for the whole run; the clock gives the time of day.
-    TwinpickGame(int phraseCount, RandomSource random, TimeOfDayClock clock);
+    TwinpickGame(int phraseCount, RandomSource random, elapsed::TimeOfDayClock clock);
 
     int phraseCount() const { return phraseCount_; }
     int cardCount() const { return static_cast<int>(cards_.size()); }
@@ -102,10 +99,10 @@ public:
     bool cleared() const { return pairsLeft_ == 0; }
 
     // -- the clock --
-    bool clockRunning() const { return clockRunning_; }
+    bool clockRunning() const { return clock_.running(); }
     // The clock timer's tick: the text is brought up to date while the clock runs.
     const QString& clockTick();
-    const QString& clockText() const { return clockText_; }
+    const QString& clockText() const { return clock_.text(); }
 
     // -- the toggles --
     bool sayOn() const { return sayOn_; }
@@ -119,7 +116,7 @@ private:
 
     int phraseCount_;
     RandomSource random_;
-    TimeOfDayClock clock_;
+    elapsed::GameClock clock_;
     std::vector<Card> cards_;
     int cardBack_ = kFirstCardBack;
 
@@ -128,10 +125,6 @@ private:
     int currentCard_ = -1; // the card turned last
     bool flipping_ = false;
     int turnTicks_ = 0;
-
-    elapsed::TimeOfDay startTime_;
-    QString clockText_ = elapsed::ElapsedTime().text();
-    bool clockRunning_ = false;
 
     bool sayOn_ = true;
     bool effectsOn_ = true;

@@ -1,12 +1,12 @@
 #include "activities/drills/03twinpick/window/frmTwinpick.h"
 
 #include "activities/drills/03twinpick/rules/TwinpickLayout.h"
+#include "activities/framework/windows/ClockTime.h"
 #include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
 #include "shared/Sound.h"
 #include "shared/TileBackground.h"
-#include "platform/ui/Clock.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/SvgPicture.h"
 #include "platform/ui/Timer.h"
@@ -33,11 +33,6 @@ enum Caption {
     kCardName = 11,
 };
 }  // namespace row
-
-elapsed::TimeOfDay timeOfDayNow()
-{
-    return elapsed::TimeOfDay::fromTime(platform::ui::activeClock().now().time());
-}
 
 QPixmap icon(const QString& name, const QRect& twips)
 {
@@ -146,7 +141,7 @@ PictureButton* frmTwinpick::imgCard(int index) const
 
 void frmTwinpick::afterStudyList()
 {
-    game_ = std::make_unique<TwinpickGame>(phraseCount(), random_, timeOfDayNow);
+    game_ = std::make_unique<TwinpickGame>(phraseCount(), random_, activity::timeOfDayNow);
 }
 
 void frmTwinpick::setUpActivity()

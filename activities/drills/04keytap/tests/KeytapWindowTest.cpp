@@ -108,11 +108,7 @@ TEST_F(KeytapWindow, PlayedFromTheInstructionWindowToTheStoredSpeed)
     EXPECT_EQ(shownScoreRow("Top 10 speeds").mid(1, 2), QStringList({"Ana Diaz", "4 wpm"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = scoreRows("tName, numberScore, textScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["numberScore"].toText(), "4");
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Keytap");
-    EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
+    expectOneScoreRow({{"numberScore", "4"}, {"tActivity", "Keytap"}, {"tSubject", "Colours"}});
     EXPECT_FALSE(QFile::exists(copyPath(1)));
     EXPECT_FALSE(QFile::exists(copyPath(2)));
 

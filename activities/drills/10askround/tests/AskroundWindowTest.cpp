@@ -119,11 +119,7 @@ TEST_F(AskroundWindow, TypedAnswersAreGradedAndTheirPercentageIsStored)
     EXPECT_EQ(endCodes, std::vector<int>{0});
     EXPECT_TRUE(boxes.shown().empty());
 
-    const auto stored = scoreRows("tName, numberScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["numberScore"].toInt(), 66);
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Askround");
-    EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
+    expectOneScoreRow({{"numberScore", "66"}, {"tActivity", "Askround"}, {"tSubject", "Colours"}});
 }
 
 TEST_F(AskroundWindow, TheDatesMonthFollowsASpanishInterface)

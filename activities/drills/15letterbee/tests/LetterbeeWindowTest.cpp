@@ -144,10 +144,7 @@ TEST_F(LetterbeeWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(modals.scores[0].rows[0].mid(1, 2), QStringList({"Ana Diaz", "00:00:09"}));
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = scoreRows("textScore, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["textScore"].toText(), "00:00:09");
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Letterbee");
+    expectOneScoreRow({{"textScore", "00:00:09"}, {"tActivity", "Letterbee"}});
     EXPECT_FALSE(QFile::exists(copyPath(1)));
     EXPECT_FALSE(QFile::exists(copyPath(2)));
 }

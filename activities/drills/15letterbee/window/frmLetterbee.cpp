@@ -4,6 +4,7 @@
 #include "activities/drills/15letterbee/rules/LetterSounds.h"
 #include "activities/drills/15letterbee/rules/LetterbeeLayout.h"
 #include "activities/drills/15letterbee/window/LetterSound.h"
+#include "activities/framework/windows/ClockTime.h"
 #include "activities/framework/windows/PhraseFit.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/framework/windows/WindowLabels.h"
@@ -55,8 +56,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, int points, bool bold, cons
     label->setGeometry(twipsToPixels(place));
     return label;
 }
-
-elapsed::TimeOfDay timeOfDay() { return elapsed::TimeOfDay::fromTime(platform::ui::activeClock().now().time()); }
 
 }  // namespace
 
@@ -168,7 +167,7 @@ void frmLetterbee::New_Game()
     }
     game_ = std::make_unique<SpellingGame>(std::move(phrases), alphabet_, random_);
     lblTimer_->setText(QStringLiteral("00:00:00"));
-    start_ = timeOfDay();
+    start_ = activity::timeOfDayNow();
     dealt_ = false;
     const QPointer<frmLetterbee> self(this);
     platform::ui::waitSeconds(1);
@@ -323,7 +322,7 @@ void frmLetterbee::Timer1_Timer()
 {
     if (ending() || !game_)
         return;
-    lblTimer_->setText(elapsed::ElapsedTime::between(start_, timeOfDay()).text());
+    lblTimer_->setText(elapsed::ElapsedTime::between(start_, activity::timeOfDayNow()).text());
 }
 
 void frmLetterbee::paintEvent(QPaintEvent*)

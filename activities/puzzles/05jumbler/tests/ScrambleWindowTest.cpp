@@ -192,12 +192,8 @@ TEST_F(ScrambleWindow, PlaysThroughFromTheInstructionsToTheStoredScore)
     EXPECT_EQ(modals.scores[0].selected, 0);
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto rows = scoreRows("tName, numberScore, tSubject, tActivity");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]["tName"].toText(), "Ana Diaz");
-    EXPECT_EQ(rows[0]["numberScore"].toInt(), 39);
-    EXPECT_EQ(rows[0]["tSubject"].toText(), "Colours");
-    EXPECT_EQ(rows[0]["tActivity"].toText(), "Jumbler");
+    expectOneScoreRow(
+        {{"tName", "Ana Diaz"}, {"numberScore", "39"}, {"tSubject", "Colours"}, {"tActivity", "Jumbler"}});
     // The activity's sound copies are gone; the main program's files stay.
     EXPECT_FALSE(QFileInfo::exists(environment.tempFolder + studylist::soundFileName(kActivityPid, 1)));
     EXPECT_TRUE(QFileInfo::exists(launch.studyListPath));
@@ -291,9 +287,7 @@ TEST_F(ScrambleWindow, BriskDropsAllLandAndTheWordIsJudgedOnce)
     ASSERT_EQ(modals.scores.size(), 1u);
     ASSERT_EQ(modals.scores[0].rows.size(), 1u);
     EXPECT_EQ(modals.scores[0].rows[0][2], "21 Points");
-    const auto rows = scoreRows("numberScore");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]["numberScore"].toInt(), 21);
+    expectOneScoreRow({{"numberScore", "21"}});
 }
 
 TEST_F(ScrambleWindow, ALetterTakenOffARightBoardBeforeItIsJudgedRestartsTheCountdown)

@@ -97,10 +97,7 @@ TEST_F(HunchwordWindow, TheLearnerSolvesThePhraseAndThePointsAreStored)
     EXPECT_EQ(modals.scores[0].selected, 0);
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = scoreRows("numberScore, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["numberScore"].toInt(), points);
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Hunchword");
+    expectOneScoreRow({{"numberScore", QString::number(points)}, {"tActivity", "Hunchword"}});
 }
 
 // The winner's line is the upper-cased name and caption 7: in Spanish it needs

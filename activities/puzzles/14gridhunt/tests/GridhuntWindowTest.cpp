@@ -10,9 +10,10 @@
 #include "platform/ui/TimerTicks.h"
 #include "platform/ui/Wait.h"
 
+#include "PostedInput.h"
+
 #include <QCloseEvent>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -103,11 +104,7 @@ TEST_F(GridhuntWindow, PlayedFromTheInstructionWindowToTheStoredTime)
     EXPECT_EQ(shownScoreRow("Top 10 times").value(2), "00:01:23");
     EXPECT_EQ(endCodes, std::vector<int>{0});
 
-    const auto stored = scoreRows("tName, textScore, tSubject, tActivity");
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["textScore"].toText(), "00:01:23");
-    EXPECT_EQ(stored[0]["tActivity"].toText(), "Gridhunt");
-    EXPECT_EQ(stored[0]["tSubject"].toText(), "Colours");
+    expectOneScoreRow({{"textScore", "00:01:23"}, {"tActivity", "Gridhunt"}, {"tSubject", "Colours"}});
     EXPECT_FALSE(QFile::exists(copyPath(1)));
 }
 
@@ -141,15 +138,8 @@ TEST_F(GridhuntWindow, ClicksWhileAMissSoundsAreDroppedAndAClosingEndsItAtOnce)
     platform::sound::setSyncWait([&](std::chrono::milliseconds length) {
         if (++sounds == 1) {
             // A quick hand: twenty more clicks on the grid, then the close button.
-            for (int i = 0; i < 20; ++i) {
-                QWidget* cell = window->lblLetter(first[static_cast<std::size_t>(i) % first.size()]);
-                const QPointF at = QRectF(cell->rect()).center();
-                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                    QCoreApplication::postEvent(cell, new QMouseEvent(type, at, cell->mapToGlobal(at), Qt::LeftButton,
-                                                                      type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                                       : Qt::NoButton,
-                                                                      Qt::NoModifier));
-            }
+            for (int i = 0; i < 20; ++i)
+                testsupport::postClick(window->lblLetter(first[static_cast<std::size_t>(i) % first.size()]));
             QCoreApplication::postEvent(window.get(), new QCloseEvent);
             QTimer::singleShot(100, [&, length] {
                 endsWhileSounding = endCodes.size();

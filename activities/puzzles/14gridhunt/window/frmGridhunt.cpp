@@ -1,10 +1,10 @@
 #include "activities/puzzles/14gridhunt/window/frmGridhunt.h"
 
 #include "activities/puzzles/14gridhunt/rules/GridhuntLayout.h"
+#include "activities/framework/windows/ClockTime.h"
 #include "activities/framework/windows/WindowColours.h"
 #include "activities/puzzles/14gridhunt/window/GridhuntResources.h"
 #include "shared/Sound.h"
-#include "platform/ui/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PlainLabel.h"
 #include "platform/ui/TextCase.h"
@@ -35,11 +35,6 @@ void setColours(QWidget* widget, const QColor& background, const QColor& text)
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
-}
-
-elapsed::TimeOfDay timeOfDayNow()
-{
-    return elapsed::TimeOfDay::fromTime(platform::ui::activeClock().now().time());
 }
 
 }  // namespace
@@ -154,7 +149,7 @@ void frmGridhunt::beforeInstructions()
     buildGrid();
     PicLoading_->hide();
     // The clock counts from here, the instruction window's time included.
-    startTime_ = timeOfDayNow();
+    startTime_ = activity::timeOfDayNow();
 }
 
 void frmGridhunt::buildGrid()
@@ -194,7 +189,7 @@ void frmGridhunt::startGame()
 
 void frmGridhunt::Timer1_Timer()
 {
-    lbltimer_->setText(elapsed::Elapsed_Time(startTime_, timeOfDayNow()));
+    lbltimer_->setText(elapsed::Elapsed_Time(startTime_, activity::timeOfDayNow()));
 }
 
 void frmGridhunt::lblLetter_MouseMove(int cell)

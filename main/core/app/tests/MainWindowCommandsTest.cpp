@@ -59,10 +59,7 @@ protected:
     // Opens the installed subject Food and selects its phrase at index.
     void selectFoodPhrase(int index)
     {
-        QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
-        click(installed);
-        QTreeWidgetItem* food = childNamed(installed, "Food");
-        click(food);
+        QTreeWidgetItem* food = openInstalledSubject("Food");
         click(food->child(index));
     }
 
@@ -177,10 +174,7 @@ TEST_F(MainWindowCommands, EditOpensThePhraseDialogForTheAdministratorOnly)
                          return reply;
                      }});
     startUp();
-    QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
-    click(installed);
-    QTreeWidgetItem* food = childNamed(installed, "Food");
-    click(food);
+    QTreeWidgetItem* food = openInstalledSubject("Food");
     click(food->child(1));
     QAction* edit = phraseMenu()->actions()[0];
 
@@ -280,10 +274,7 @@ TEST_F(MainWindowCommands, TheAdministratorsButtonIsNamedInTheInterfaceLanguage)
 TEST_F(MainWindowCommands, TheListeningFileGoesWhenTheWindowUnloads)
 {
     startUp();
-    QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
-    click(installed);
-    QTreeWidgetItem* food = childNamed(installed, "Food");
-    click(food);
+    QTreeWidgetItem* food = openInstalledSubject("Food");
     doubleClick(food->child(0));
     ASSERT_TRUE(QFile::exists(frmMain::listeningFile()));
     EXPECT_TRUE(frmMain::listeningFile().endsWith(

@@ -49,11 +49,8 @@ TEST_F(MainWindowTree, ShowsTheShippedAndCustomSubjectsAfterStartUp)
 TEST_F(MainWindowTree, ClickingSubjectsTheRandomSubjectAndTheMixLoadsTheirPhrases)
 {
     startUp();
-    QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
-    click(installed);  // opens the folder
-    QTreeWidgetItem* food = childNamed(installed, "Food");
+    QTreeWidgetItem* food = openInstalledSubject("Food");
     ASSERT_NE(food, nullptr);
-    click(food);
     EXPECT_EQ(childTexts(food), QStringList({"bread", "cheese", "apple"}));
     EXPECT_TRUE(window.isEnabled());
     click(food);  // a loaded subject loads nothing more
@@ -84,11 +81,8 @@ TEST_F(MainWindowTree, AfterASubjectLoadsTheDownKeySelectsItsFirstPhrase)
     startUp();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
-    click(installed);
-    QTreeWidgetItem* food = childNamed(installed, "Food");
+    QTreeWidgetItem* food = openInstalledSubject("Food");
     ASSERT_NE(food, nullptr);
-    click(food);
     ASSERT_EQ(food->childCount(), 3);
     ASSERT_EQ(QApplication::focusWidget(), widget);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -122,10 +116,8 @@ TEST_F(MainWindowTree, AnUnreadableSubjectIsReportedAndTheWindowStaysUsable)
 TEST_F(MainWindowTree, ThePhraseMenuAppearsForPhrasesOfInstalledSubjects)
 {
     startUp();  // as the administrator
+    QTreeWidgetItem* food = openInstalledSubject("Food");
     QTreeWidgetItem* installed = top(NodeKind::InstalledFolder);
-    click(installed);
-    QTreeWidgetItem* food = childNamed(installed, "Food");
-    click(food);
     QTreeWidgetItem* meal = widget->topLevelItem(3)->child(0);
     click(widget->topLevelItem(3));
     click(meal);

@@ -43,6 +43,16 @@ protected:
             if (parent->child(i)->text(0) == text) return parent->child(i);
         return nullptr;
     }
+    // Opens the installed folder and clicks its subject of this title (null, and
+    // no click, when it has none).
+    QTreeWidgetItem* openInstalledSubject(const QString& title)
+    {
+        QTreeWidgetItem* installed = top(subjects::NodeKind::InstalledFolder);
+        click(installed);
+        QTreeWidgetItem* subject = childNamed(installed, title);
+        if (subject) click(subject);
+        return subject;
+    }
     QMenu* phraseMenu() const { return window.findChild<QMenu*>("mnuOption"); }
 
     frmMain window{fixture.programDir};

@@ -19,6 +19,16 @@ using namespace subjects;
 using namespace subjects::testing;
 using startup::modMain;
 
+// Phrases keyed 1 to count ("p<key>", "t<key>"), each with a recording of its own.
+std::vector<PhraseRow> numberedPhrases(int count)
+{
+    std::vector<PhraseRow> rows;
+    for (int key = 1; key <= count; ++key)
+        rows.push_back({key, "p" + QString::number(key), "t" + QString::number(key), QString(),
+                        "RIFF" + QByteArray::number(key)});
+    return rows;
+}
+
 struct Start {
     QString program;
     QString argument;
@@ -297,10 +307,7 @@ TEST_F(LaunchTest, ASubjectThatFailsItsCheckIsReportedAndMarked)
 
 TEST_F(LaunchTest, OnlyTheFirstTenPhrasesAreTaken)
 {
-    std::vector<PhraseRow> twelve;
-    for (int key = 1; key <= 12; ++key)
-        twelve.push_back({key, "p" + QString::number(key), "t" + QString::number(key), QString(),
-                          "RIFF" + QByteArray::number(key)});
+    const std::vector<PhraseRow> twelve = numberedPhrases(12);
     makeSubjectStore(installed + "big.fre", twelve);
     makeCustomStore(custom + "Mine.vfre", {{"Big group", twelve, "big.fre"}});
     makeTree();
@@ -466,11 +473,7 @@ TEST_F(LaunchTest, APhraseOrTranslationPastTheLimitRefusesTheLaunchNamingTheSubj
 // row's recording, to keep ten, would fail here.
 TEST_F(LaunchTest, OnlyTheRecordingsOfThePhrasesHandedOverAreRead)
 {
-    std::vector<PhraseRow> rows;
-    for (int key = 1; key <= 30; ++key)
-        rows.push_back({key, "p" + QString::number(key), "t" + QString::number(key), QString(),
-                        "RIFF" + QByteArray::number(key)});
-    makeSubjectStore(installed + "clothes.fre", rows);
+    makeSubjectStore(installed + "clothes.fre", numberedPhrases(30));
     platform::Store store = platform::Store::open(installed + "clothes.fre", platform::OpenMode::ReadWrite);
     store.execute("ALTER TABLE tblPhrases RENAME TO tblRows");
     store.execute("CREATE VIEW tblPhrases AS SELECT pkPhraseNo, tPhrase, tTranslation, tTranslation2, "

@@ -1,6 +1,7 @@
 #include "main/core/subjects/tree/SubjectTree.h"
 
 #include "SubjectFixtures.h"
+#include "SubjectTreeFixture.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,12 @@ namespace {
 
 using namespace subjects::testing;
 
-class MixedSubjectTest : public ::testing::Test {
+class MixedSubjectTest : public SubjectTreeFixture {
 protected:
-    RecordingHooks recorded;
-    SubjectSettings settings = sandboxSettings();
-    QString installed = settings.installedSubjectsDir;
-
     // Builds the tree and clicks the random-mix folder with these random values.
     std::unique_ptr<SubjectTree> clickMix(std::vector<double> values)
     {
-        auto tree = std::make_unique<SubjectTree>(SubjectContext(settings, recorded.hooks()),
-                                                  platform::RandomSource::scripted(std::move(values)));
-        tree->build();
+        auto tree = builtTree(platform::RandomSource::scripted(std::move(values)));
         recorded.windowEvents.clear();
         tree->NodeClick(tree->topFolder(NodeKind::RandomPhrasesFolder));
         return tree;

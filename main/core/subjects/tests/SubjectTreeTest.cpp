@@ -1,6 +1,7 @@
 #include "main/core/subjects/tree/SubjectTree.h"
 
 #include "SubjectFixtures.h"
+#include "SubjectTreeFixture.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -14,20 +15,12 @@ namespace {
 
 using namespace subjects::testing;
 
-class SubjectTreeTest : public ::testing::Test {
+class SubjectTreeTest : public SubjectTreeFixture {
 protected:
-    RecordingHooks recorded;
-    SubjectSettings settings = sandboxSettings();
-    QString installed = settings.installedSubjectsDir;
     QString custom = settings.virtualSubjectsDir;
     platform::RandomSource random = platform::RandomSource::scripted({});
 
-    std::unique_ptr<SubjectTree> makeTree()
-    {
-        auto tree = std::make_unique<SubjectTree>(SubjectContext(settings, recorded.hooks()), random);
-        tree->build();
-        return tree;
-    }
+    std::unique_ptr<SubjectTree> makeTree() { return builtTree(random); }
 
     static std::vector<QString> texts(const SubjectTree& tree, NodeId parent)
     {

@@ -27,13 +27,11 @@ QString makeDataFolderWithStore(const QString& name)
 ProfileForm profile(const QString& first, const QString& last, PasswordChoice choice,
                     const QString& password)
 {
-    ProfileForm form;
-    form.firstName = first;
-    form.lastName = last;
-    form.passwordChoice = choice;
-    form.password = password;
-    form.password2 = password;
-    return form;
+    return ProfileForm{.firstName = first,
+                       .lastName = last,
+                       .passwordChoice = choice,
+                       .password = password,
+                       .password2 = password};
 }
 
 }  // namespace users::testing
