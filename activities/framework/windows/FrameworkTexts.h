@@ -8,8 +8,9 @@ namespace activity {
 // The vendor's web address named in the older-version message.
 QString vendorWebAddress();
 
-// A configuration store that cannot be read. activityName names the activity
-// in place of "this activity" (one activity asks for that); empty for the rest.
+// A configuration store that cannot be read, in the interface language.
+// activityName names the activity in place of "this activity" (one activity
+// asks for that); empty for the rest.
 QString olderVersionText(const QString& activityName = {});
 
 // A study list that is missing or refused: the interface language is not known

@@ -229,13 +229,17 @@ TEST_F(StartActivity, AnUnreadableConfigurationStoreEndsWithTheOlderVersionMessa
         QString failure;  // in the message box title
     };
     const QStringList twelve = activitytest::numberedCaptions(12, "fila");
+    // The message itself is in the interface language the study list names.
+    const QString older = "Lo sentimos, pero está usando una versión antigua de esta actividad, que no es compatible "
+                          "con los demás módulos. Descargue una actualización GRATUITA desde www.dravolin.example.";
+    const QString olderPopper = "Lo sentimos, pero está usando una versión antigua de Popper, que no es compatible "
+                                "con los demás módulos. Descargue una actualización GRATUITA desde www.dravolin.example.";
     const std::vector<Case> cases{
         // Row 3 has no Spanish value.
-        {"a row with no value", 3, {"a", "b"}, 3, "", activity::olderVersionText(), "La fila de texto 3 de"},
-        {"named activity", 3, {"a", "b"}, 3, "Popper", activity::olderVersionText("Popper"), "La fila de texto 3 de"},
+        {"a row with no value", 3, {"a", "b"}, 3, "", older, "La fila de texto 3 de"},
+        {"named activity", 3, {"a", "b"}, 3, "Popper", olderPopper, "La fila de texto 3 de"},
         // A store of an older program: every row has a value, the last one read is missing.
-        {"a row the program reads is not there", 12, twelve, 13, "", activity::olderVersionText(),
-         "Falta la fila de texto 13 de"},
+        {"a row the program reads is not there", 12, twelve, 13, "", older, "Falta la fila de texto 13 de"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,6 +283,8 @@ TEST_F(StartActivity, AnUnreadableConfigurationStoreEndsWithTheOlderVersionMessa
         const QString title = boxes.shown().back().title;
         EXPECT_EQ(title, "No se puede abrir el archivo de datos \"" + cfg + "\": " +
                              (damaged ? "el archivo está dañado" : "el archivo no es un archivo de datos de este programa"));
+        EXPECT_TRUE(boxes.shown().back().text.startsWith("Lo sentimos, pero está usando una versión antigua de"))
+            << boxes.shown().back().text.toStdString();
     }
 
     // A named pipe or a folder in place of the store is refused before anything
@@ -308,8 +314,6 @@ TEST_F(StartActivity, AnUnreadableConfigurationStoreEndsWithTheOlderVersionMessa
         EXPECT_FALSE(QFileInfo::exists(copyPath(1)));
         if (!pipe) QDir().rmdir(cfg);
     }
-    EXPECT_TRUE(activity::olderVersionText().contains("update from www.dravolin.example."));
-    EXPECT_TRUE(activity::olderVersionText("Popper").contains("older version of Popper and"));
 }
 
 TEST_F(StartActivity, AnActivitysOwnCheckMayEndItAndTheCopiesGoToo)

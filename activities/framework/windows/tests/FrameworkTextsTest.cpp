@@ -9,8 +9,15 @@ TEST(FrameworkTexts, SpanishFailureTextsSayUsted)
 {
     platform::ui::loadQtTranslations(QLocale::Spanish);
     EXPECT_EQ(activity::scoreNotStoredText(), "Lo sentimos, no se pudo guardar su resultado.");
+    EXPECT_EQ(activity::olderVersionText("Popper"),
+              "Lo sentimos, pero está usando una versión antigua de Popper, que no es compatible con los demás "
+              "módulos. Descargue una actualización GRATUITA desde www.dravolin.example.");
     platform::ui::loadQtTranslations(QLocale::English);
     EXPECT_EQ(activity::scoreNotStoredText(), "Sorry, your result could not be saved.");
+    EXPECT_EQ(activity::olderVersionText(), "Sorry but you are using an older version of this activity and it is not "
+                                            "compatible with the other modules. Please download a  FREE update from "
+                                            "www.dravolin.example.");
+    EXPECT_TRUE(activity::olderVersionText("Popper").contains("older version of Popper and"));
 
     // Known before the interface language is: both, whatever translation is in force.
     const QString refused = activity::studyListRefusedText("no such file");
