@@ -160,6 +160,14 @@ Vuelva a abrirla desde el programa principal.</translation>
         <translation>La plantilla &quot;%1&quot; no sirve como lista de usuarios: %2</translation>
     </message>
     <message>
+        <source>Please report the following message to %1:
+
+Error creating the APP DATA FOLDER. The App Data folder does not exist</source>
+        <translation>Comunique el siguiente mensaje a %1:
+
+Error al crear la CARPETA DE DATOS DE LA APLICACIÓN. La carpeta de datos de la aplicación no existe</translation>
+    </message>
+    <message>
         <source>Lessondesk cannot start: its interface texts cannot be read from
 %1
 

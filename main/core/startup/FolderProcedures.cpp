@@ -5,6 +5,7 @@
 #include "platform/files/Paths.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -16,8 +17,11 @@ constexpr char kSupportAddress[] = "support@dravolin.example";
 
 void reportMissingAppDataFolder()
 {
-    platform::ui::showMessage(QString("Please report the following message to %1:\n\n"
-                                      "Error creating the APP DATA FOLDER. The App Data folder does not exist")
+    // The edition's translation is loaded by now, so the learner reads it in
+    // the interface language.
+    platform::ui::showMessage(QCoreApplication::translate("Lessondesk",
+                                                          "Please report the following message to %1:\n\n"
+                                                          "Error creating the APP DATA FOLDER. The App Data folder does not exist")
                                   .arg(kSupportAddress),
                               platform::ui::MessageIcon::None, platform::ui::MessageButtons::Ok);
 }

@@ -66,6 +66,8 @@ TEST(TranslatedTexts, StoreAndStartUpTextsHaveTheirSpanish)
         {"Lessondesk", "Lessondesk cannot start: its interface texts cannot be read from\n%1\n\n%2\n\n"
                        "Please install the program again."},
         {"Lessondesk", "Interface text %1 is missing: %2"},
+        {"Lessondesk", "Please report the following message to %1:\n\n"
+                       "Error creating the APP DATA FOLDER. The App Data folder does not exist"},
         {"Lessondesk", "The list of users is in use by another program (an activity saving a result), so nothing "
                        "was deleted. Please close the activity and try again."},
         {"Lessondesk", "The user %1 is no longer in the user store \"%2\""},
