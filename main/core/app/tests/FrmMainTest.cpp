@@ -157,7 +157,8 @@ struct DamagedCaptions {
     const char* name;
     Damage damage;
     int row;  // KeepRows: rows left in the table; NullRow, EmptyRow: the row damaged
-    const char* reason;
+    const char* reason;         // as an English interface words it
+    const char* spanishReason;  // as a Spanish interface words it
 };
 
 void PrintTo(const DamagedCaptions& damage, std::ostream* out) { *out << damage.name; }
@@ -205,10 +206,18 @@ TEST_P(DamagedCaptionsTest, ShowsAPlainMessageAndEndsBeforeAnyWindow)
     ASSERT_EQ(boxes.shown().size(), 1u);
     const QString text = boxes.shown()[0].text;
     EXPECT_EQ(boxes.shown()[0].icon, platform::ui::MessageIcon::Critical);
-    EXPECT_TRUE(text.startsWith("Lessondesk cannot start: its interface texts cannot be read from")) << text.toStdString();
+    // The message is in the edition's interface language, whole.
+    const bool spanish = modMain.gInterfaceLanguage == edition::InterfaceLanguage::Spanish;
+    EXPECT_TRUE(text.startsWith(spanish
+                                    ? "Lessondesk no puede iniciarse: no se pueden leer sus textos de la interfaz en"
+                                    : "Lessondesk cannot start: its interface texts cannot be read from"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Dravolin.tpl")) << text.toStdString();
-    EXPECT_TRUE(text.contains(GetParam().reason, Qt::CaseInsensitive)) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("Please install the program again.")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(spanish ? GetParam().spanishReason : GetParam().reason),
+                              Qt::CaseInsensitive))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(spanish ? "Vuelva a instalar el programa." : "Please install the program again."))
+        << text.toStdString();
     EXPECT_EQ(ends, std::vector<int>({1}));
     // No window with blank texts came up first, and the store is left as it was.
     EXPECT_FALSE(window.isVisible());
@@ -222,20 +231,27 @@ using Damage = DamagedCaptions::Damage;
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, DamagedCaptionsTest,
-    ::testing::Values(DamagedCaptions{"NotAStore", Damage::NotAStore, 0, "the file is not a store of this program"},
-                      DamagedCaptions{"NoRows", Damage::KeepRows, 0, "The table of interface texts is empty."},
+    ::testing::Values(DamagedCaptions{"NotAStore", Damage::NotAStore, 0, "the file is not a store of this program",
+                                      "el archivo no es un archivo de datos de este programa"},
+                      DamagedCaptions{"NoRows", Damage::KeepRows, 0, "The table of interface texts is empty.",
+                                      "La tabla de textos de la interfaz está vacía."},
                       DamagedCaptions{"OneRow", Damage::KeepRows, 1,
-                                      "Interface text 2 is missing: the table holds 1 row."},
+                                      "Interface text 2 is missing: the table holds 1 row.",
+                                      "Falta el texto de la interfaz 2: la tabla tiene 1 fila."},
                       DamagedCaptions{"AnOlderProgramsFiftyRows", Damage::KeepRows, 50,
-                                      "Interface text 51 is missing: the table holds 50 rows."},
+                                      "Interface text 51 is missing: the table holds 50 rows.",
+                                      "Falta el texto de la interfaz 51: la tabla tiene 50 filas."},
                       DamagedCaptions{"AllButTheLastRow", Damage::KeepRows, caption::LastRow - 1,
-                                      "Interface text 155 is missing: the table holds 154 rows."},
+                                      "Interface text 155 is missing: the table holds 154 rows.",
+                                      "Falta el texto de la interfaz 155: la tabla tiene 154 filas."},
                       DamagedCaptions{"TheSignInButtonsRowHoldsNull", Damage::NullRow, caption::SignIn,
-                                      "Interface text 28 is missing: its row holds no text."},
+                                      "Interface text 28 is missing: its row holds no text.",
+                                      "Falta el texto de la interfaz 28: su fila no tiene texto."},
                       DamagedCaptions{"TheLastRowIsEmpty", Damage::EmptyRow, caption::LastRow,
-                                      "Interface text 155 is missing: its row holds no text."},
-                      DamagedCaptions{"ANamedPipe", Damage::NamedPipe, 0, "not a regular file"},
-                      DamagedCaptions{"AFolder", Damage::Folder, 0, "it is a folder"}),
+                                      "Interface text 155 is missing: its row holds no text.",
+                                      "Falta el texto de la interfaz 155: su fila no tiene texto."},
+                      DamagedCaptions{"ANamedPipe", Damage::NamedPipe, 0, "not a regular file", "no es un archivo normal"},
+                      DamagedCaptions{"AFolder", Damage::Folder, 0, "it is a folder", "es una carpeta"}),
     [](const ::testing::TestParamInfo<DamagedCaptions>& info) { return std::string(info.param.name); });
 
 // An edition with a Spanish interface has its own words loaded before the

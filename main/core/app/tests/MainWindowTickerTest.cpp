@@ -46,6 +46,12 @@ protected:
     ticker::TickerView& view() const { return *window.tickerView(); }
     QLabel* lblMsg() const { return window.findChild<QLabel*>("lblMsg"); }
     QWidget* picMenu() const { return window.findChild<QWidget*>("picMenu"); }
+    // Whether the ticker shows one of the two system messages.
+    bool showsAMessage() const
+    {
+        const QString text = lblMsg()->text();
+        return text == ProgramFolderFixture::systemMessage(1) || text == ProgramFolderFixture::systemMessage(2);
+    }
 
     // Lets the ticker run from one text to the next, opened; the text shown.
     // The hold ends first where one runs (the welcome opens without one).
@@ -107,19 +113,20 @@ TEST_F(MainWindowTicker, AfterSignInTheTickerCyclesTheTextsInOrder)
         const QString text = nextText();
         if (text.startsWith("Tip"))
             tips << text;
-        else if (text.startsWith("Message"))
+        else if (showsAMessage())
             messages << text;
         else
             ADD_FAILURE() << text.toStdString();
     }
     for (int i = 0; i < tips.size(); ++i)
         EXPECT_EQ(tips[i], QString("Tip %1 for %2").arg(i % 3 + 1).arg(DVL_PROGRAM_CODE)) << i;
-    for (int i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i], QString("Message %1").arg(i % 2 + 1)) << i;
+    for (int i = 0; i < messages.size(); ++i)
+        EXPECT_EQ(messages[i], ProgramFolderFixture::systemMessage(i % 2 + 1)) << i;
     EXPECT_GT(tips.size(), 2);
     EXPECT_GT(messages.size(), 2);
 
     // A message's link opens through the web page opener.
-    while (!lblMsg()->text().startsWith("Message")) nextText();
+    while (!showsAMessage()) nextText();
     QTest::mouseClick(lblMsg(), Qt::LeftButton, {}, lblMsg()->rect().center());
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].endsWith(QString("page%1.htm").arg(lblMsg()->text().back()))) << opened[0].toStdString();
@@ -169,7 +176,7 @@ TEST_F(MainWindowTicker, OverTheSubjectTreeTheMenuStartsHidingAndTheTickerLinkLo
 {
     startUp();
     ticker::LinkMenuView& menu = *window.linkMenu();
-    while (!lblMsg()->text().startsWith("Message")) nextText();
+    while (!showsAMessage()) nextText();
     QTest::mouseMove(lblMsg(), lblMsg()->rect().center());
     ASSERT_TRUE(lblMsg()->font().underline());
     QTest::mouseMove(picMenu(), QPoint(picMenu()->width() - 3, 300));

@@ -12,18 +12,42 @@
 
 #include <QFile>
 
+namespace {
+
+// Rows 10 and 11 name the subject folders, the same in both columns.
+QString captionText(int row, edition::InterfaceLanguage language)
+{
+    if (row == 10) return "Subjects";
+    if (row == 11) return "My Subjects";
+    return QString(language == edition::InterfaceLanguage::Spanish ? "Texto %1" : "Caption %1").arg(row);
+}
+
+QString messageText(int row, edition::InterfaceLanguage language)
+{
+    return QString(language == edition::InterfaceLanguage::Spanish ? "Mensaje %1" : "Message %1").arg(row);
+}
+
+edition::InterfaceLanguage interfaceLanguage()
+{
+    return edition::findEdition(DVL_PROGRAM_CODE)->interfaceLanguage;
+}
+
+}  // namespace
+
 ProgramFolderFixture::ProgramFolderFixture() : programDir(testsupport::makeFolder("Lessondesk"))
 {
     {
         platform::Store store = platform::Store::create(programDir + "Dravolin.tpl");
         schema::createTemplateStore(store);
         for (int row = 1; row <= caption::LastRow; ++row) {
-            const QString spanish = row == 10 ? "Subjects" : row == 11 ? "My Subjects" : QString("Texto %1").arg(row);
-            store.execute("INSERT INTO tblCaptions (English, Spanish) VALUES (?, ?)", {caption(row), spanish});
+            store.execute("INSERT INTO tblCaptions (English, Spanish) VALUES (?, ?)",
+                          {captionText(row, edition::InterfaceLanguage::English),
+                           captionText(row, edition::InterfaceLanguage::Spanish)});
         }
         for (int row = 1; row <= 2; ++row)
             store.execute("INSERT INTO tblSystemMessages (English, Spanish, link) VALUES (?, ?, ?)",
-                          {QString("Message %1").arg(row), QString("Mensaje %1").arg(row),
+                          {messageText(row, edition::InterfaceLanguage::English),
+                           messageText(row, edition::InterfaceLanguage::Spanish),
                            QString("page%1.htm").arg(row)});
         for (int row = 1; row <= 3; ++row) {
             QStringList columns, marks;
@@ -67,7 +91,10 @@ ProgramFolderFixture::ProgramFolderFixture() : programDir(testsupport::makeFolde
 
 QString ProgramFolderFixture::caption(int row)
 {
-    if (row == 10) return "Subjects";
-    if (row == 11) return "My Subjects";
-    return QString("Caption %1").arg(row);
+    return captionText(row, interfaceLanguage());
+}
+
+QString ProgramFolderFixture::systemMessage(int row)
+{
+    return messageText(row, interfaceLanguage());
 }

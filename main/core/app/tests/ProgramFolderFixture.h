@@ -15,5 +15,6 @@ struct ProgramFolderFixture {
     ProgramFolderFixture();
 
     QString programDir;  // ends in "/"
-    static QString caption(int row);  // the English text of row n
+    static QString caption(int row);  // the text of row n in this edition's interface language
+    static QString systemMessage(int row);  // system message 1 or 2, in this edition's interface language
 };
