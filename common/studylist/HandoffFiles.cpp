@@ -35,10 +35,14 @@ void removeSoundFiles(const QString& folder, std::int64_t pid, int phraseCount)
     for (const QString& path : soundFilePaths(folder, pid, phraseCount)) QFile::remove(path);
 }
 
+QStringList handoffFilePaths(const QString& folder, std::int64_t pid, int phraseCount)
+{
+    return soundFilePaths(folder, pid, phraseCount) << folder + studyListFileName(pid);
+}
+
 void removeHandoffFiles(const QString& folder, std::int64_t pid, int phraseCount)
 {
-    removeSoundFiles(folder, pid, phraseCount);
-    QFile::remove(folder + studyListFileName(pid));
+    for (const QString& path : handoffFilePaths(folder, pid, phraseCount)) QFile::remove(path);
 }
 
 namespace {

@@ -29,8 +29,11 @@ QStringList soundFilePaths(const QString& folder, std::int64_t pid, int phraseCo
 // missing or cannot be deleted is passed over.
 void removeSoundFiles(const QString& folder, std::int64_t pid, int phraseCount);
 
-// Main program: deletes the sound files of slots 1..phraseCount and the study
-// list of pid in folder; a file that is missing or cannot be deleted is passed over.
+// Main program: full paths of the sound files of slots 1..phraseCount and the
+// study list of pid in folder.
+QStringList handoffFilePaths(const QString& folder, std::int64_t pid, int phraseCount);
+
+// Main program: deletes the files handoffFilePaths names; a file that is missing or cannot be deleted is passed over.
 void removeHandoffFiles(const QString& folder, std::int64_t pid, int phraseCount);
 
 // Activity: copies each phrase's sound to the activity's own name in folder,

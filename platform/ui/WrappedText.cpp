@@ -79,7 +79,10 @@ QRectF whereItShows(const QTextLayout& layout, const QFontMetricsF& metrics)
 
 WrappedText::WrappedText(const QString& text, const QFont& font, const QRect& rect, Qt::Alignment alignment,
                          bool wrap, QPaintDevice* device)
-    : layout_(std::make_unique<QTextLayout>(withLineSeparators(text), font, device)), rect_(rect)
+    : layout_(std::make_unique<QTextLayout>(withLineSeparators(text), font, device)),
+      font_(font),
+      device_(device),
+      rect_(rect)
 {
     size_ = layOut(*layout_, alignment, rect.width(), wrap);
     qreal top = rect.top();
@@ -88,18 +91,24 @@ WrappedText::WrappedText(const QString& text, const QFont& font, const QRect& re
     else if (alignment & Qt::AlignVCenter)
         top = rect.top() + (rect.height() - size_.height()) / 2;
     layout_->setPosition(QPointF(rect.left(), top));
-    painted_ = whereItShows(*layout_, QFontMetricsF(font, device));
 }
 
 WrappedText::WrappedText(WrappedText&&) noexcept = default;
 WrappedText& WrappedText::operator=(WrappedText&&) noexcept = default;
 WrappedText::~WrappedText() = default;
 
+QRectF WrappedText::paintedRect() const
+{
+    if (!painted_) painted_ = whereItShows(*layout_, QFontMetricsF(font_, device_));
+    return *painted_;
+}
+
 bool WrappedText::fits() const
 {
     // Less than a quarter of a pixel row past the edge leaves no ink that shows.
     constexpr qreal kUnseen = 0.25;
-    return painted_.isNull() || rect_.adjusted(-kUnseen, -kUnseen, kUnseen, kUnseen).contains(painted_);
+    const QRectF painted = paintedRect();
+    return painted.isNull() || rect_.adjusted(-kUnseen, -kUnseen, kUnseen, kUnseen).contains(painted);
 }
 
 void WrappedText::draw(QPainter& painter) const { layout_->draw(&painter, QPointF(0, 0)); }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -34,7 +35,8 @@ public:
     // Where it shows: across, the lines' advances where they are placed; up
     // and down, its glyphs, so a line is judged by its letters and not by the
     // empty room a font keeps above and below them. Empty for a text with no glyph.
-    QRectF paintedRect() const { return painted_; }
+    // Measured on first asking, so painting alone never pays for it.
+    QRectF paintedRect() const;
 
     // Whether what shows stays within the rectangle it was laid out in.
     bool fits() const;
@@ -44,9 +46,11 @@ public:
 
 private:
     std::unique_ptr<QTextLayout> layout_;
+    QFont font_;
+    QPaintDevice* device_;
     QRectF rect_;
     QSizeF size_;
-    QRectF painted_;
+    mutable std::optional<QRectF> painted_;
 };
 
 // The size such text wrapped to `width` takes.

@@ -23,9 +23,9 @@ QStringList Handoff_File_Paths()
 {
     try {
         const HandoffPlace place = HandoffPlace::ofThisProgram();
-        return studylist::soundFilePaths(place.folder, place.pid, studylist::kMaxPhrases) << place.studyListFile();
+        return studylist::handoffFilePaths(place.folder, place.pid, studylist::kMaxPhrases);
     } catch (...) {
-        return {};
+        return {};  // nothing to name where no temporary folder can be had
     }
 }
 
