@@ -34,8 +34,8 @@ Please start it again from the main program.</source>
 Vuelva a abrirla desde el programa principal.</translation>
     </message>
     <message>
-        <source>Sorry but you are using an older version of this activity and it is not compatible with the other modules. Please download a  FREE update from %1.</source>
-        <translation>Lo sentimos, pero está usando una versión antigua de esta actividad, que no es compatible con los demás módulos. Descargue una actualización GRATUITA desde %1.</translation>
+        <source>this activity</source>
+        <translation>esta actividad</translation>
     </message>
     <message>
         <source>Sorry but you are using an older version of %1 and it is not compatible with the other modules. Please download a  FREE update from %2.</source>

@@ -14,15 +14,12 @@ QString vendorWebAddress()
 QString olderVersionText(const QString& activityName)
 {
     // Read in the learner's interface language: the study list has set it by the time a store fails.
-    return activityName.isEmpty()
-            ? QCoreApplication::translate("Activity",
-                                          "Sorry but you are using an older version of this activity and it is not "
-                                          "compatible with the other modules. Please download a  FREE update from %1.")
-                  .arg(vendorWebAddress())
-            : QCoreApplication::translate("Activity",
-                                          "Sorry but you are using an older version of %1 and it is not compatible "
-                                          "with the other modules. Please download a  FREE update from %2.")
-                  .arg(activityName, vendorWebAddress());
+    const QString subject =
+        activityName.isEmpty() ? QCoreApplication::translate("Activity", "this activity") : activityName;
+    return QCoreApplication::translate("Activity",
+                                       "Sorry but you are using an older version of %1 and it is not compatible "
+                                       "with the other modules. Please download a  FREE update from %2.")
+        .arg(subject, vendorWebAddress());
 }
 
 QString studyListRefusedText(const QString& reason)

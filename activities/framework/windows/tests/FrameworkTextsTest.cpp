@@ -12,6 +12,8 @@ TEST(FrameworkTexts, SpanishFailureTextsSayUsted)
     EXPECT_EQ(activity::olderVersionText("Popper"),
               "Lo sentimos, pero está usando una versión antigua de Popper, que no es compatible con los demás "
               "módulos. Descargue una actualización GRATUITA desde www.dravolin.example.");
+    EXPECT_TRUE(activity::olderVersionText().contains("una versión antigua de esta actividad, que"))
+        << activity::olderVersionText().toStdString();
     platform::ui::loadQtTranslations(QLocale::English);
     EXPECT_EQ(activity::scoreNotStoredText(), "Sorry, your result could not be saved.");
     EXPECT_EQ(activity::olderVersionText(), "Sorry but you are using an older version of this activity and it is not "
